@@ -1,0 +1,15 @@
+#include "calc/calc_error.h"
+
+namespace rolvia {
+
+const char* CalcError::what() const noexcept {
+  switch (kind_) {
+    case CalcErrorKind::TypeMismatch: return "TypeMismatch";
+    case CalcErrorKind::DivisionByZero: return "DivisionByZero";
+    case CalcErrorKind::Overflow: return "Overflow";
+    case CalcErrorKind::InvalidArgument: return "InvalidArgument";
+  }
+  return "CalcError";
+}
+
+}  // namespace rolvia

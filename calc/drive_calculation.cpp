@@ -1,0 +1,86 @@
+#include "calc/drive_calculation.h"
+
+#include <string>
+
+#include "calc/checked_math.h"
+#include "calc/number_to_text.h"
+#include "calc/rounding.h"
+#include "calc/service_factor.h"
+#include "calc/text_to_number.h"
+
+namespace rolvia {
+namespace {
+
+// Degrees in a radian as the drive formulas have always used it (not 180/pi).
+constexpr double kDegreesPerRadian = 57.2957;
+
+// The pitch over the sine of half the angle between neighbouring teeth. The
+// sine comes first, so a bad tooth count is reported before a bad pitch.
+double PitchDiameter(double teeth, std::string_view paso) {
+  const double sine = Sine(Divide(Divide(180, teeth), kDegreesPerRadian));
+  return Divide(LeadingNumber(paso), sine);
+}
+
+}  // namespace
+
+void RunCalculation(const DriveInputs& in, const NumberFormat& format, DriveState& state,
+                    const LineSink& deliver) {
+  auto line = [&](ResultLabel label, std::string_view caption, double value) {
+    deliver({label, std::string(caption) + FixedTwo(value, format)});
+  };
+  auto strict = [&](std::string_view text) { return StrictNumber(text, format); };
+
+  deliver(Leer_FS(in.carga, in.impulsor, format, state));
+
+  state.PD = Multiply(strict(in.Pm), state.FS);
+  line(ResultLabel::Pd, "PD = ", state.PD);
+
+  const double ne = strict(in.ne);
+  state.i = Divide(ne, strict(in.ns));
+  line(ResultLabel::i, "i =", state.i);
+
+  const double z1 = strict(in.Z1);
+  state.z2 = NearestInt16(Multiply(z1, state.i));
+  line(ResultLabel::z2, "Z2= ", state.z2);
+
+  const double z2 = state.z2;
+  state.NR = Divide(Multiply(ne, z1), z2);
+  line(ResultLabel::nr, "NR= ", state.NR);
+
+  state.D1 = PitchDiameter(LeadingNumber(in.Z1), in.Paso);
+  line(ResultLabel::D1, "D1= ", state.D1);
+
+  state.D2 = PitchDiameter(z2, in.Paso);
+  line(ResultLabel::D2, "D2= ", state.D2);
+
+  {
+    const double spread = Subtract(z2, z1);
+    double length =
+        Add(Add(Divide(Add(z1, z2), 2), 80),
+            Divide(Multiply(spread, spread), Multiply(Multiply(state.PI, 160), state.PI)));
+    // A chain has an even number of links: an odd length is made even by
+    // adding a link. An even or non-positive one keeps its fraction.
+    if (NearestInt32(length) % 2 == 1) length = RoundHalfEven(length) + 1;
+    state.L = length;
+  }
+  line(ResultLabel::L, "L= ", state.L);
+
+  {
+    const double z1_leading = LeadingNumber(in.Z1);
+    const double half_sum = Divide(Add(z2, z1_leading), 2);
+    const double spread = Subtract(z2, z1_leading);
+    const double q =
+        Divide(Multiply(8, Multiply(spread, spread)), Multiply(4, Multiply(state.PI, state.PI)));
+    const double slack = Subtract(state.L, half_sum);
+    state.C = Multiply(Add(slack, SquareRoot(Subtract(Multiply(slack, slack), q))), 0.25);
+  }
+  line(ResultLabel::C, "C= ", state.C);
+
+  state.Cin = Multiply(LeadingNumber(in.Paso), state.C);
+  line(ResultLabel::Cin, "Cin= ", state.Cin);
+
+  state.L = Multiply(LeadingNumber(in.Paso), state.L);
+  line(ResultLabel::L_, "L_= ", state.L);
+}
+
+}  // namespace rolvia

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "calc/drive_state.h"
+#include "calc/number_format.h"
+#include "calc/result_line.h"
+
+namespace rolvia {
+
+// The texts of the main window's seven inputs, as they showed when
+// "Cacular" was pressed.
+struct DriveInputs {
+  std::string_view ne;        // speed of the driving sprocket, rpm
+  std::string_view ns;        // wanted speed of the driven sprocket, rpm
+  std::string_view Pm;        // motor power
+  std::string_view Z1;        // teeth of the small sprocket
+  std::string_view Paso;      // chain pitch
+  std::string_view carga;     // load type
+  std::string_view impulsor;  // driver type
+};
+
+// Receives each result line as soon as its step is done.
+using LineSink = std::function<void(const ResultLine&)>;
+
+// Works out the drive in eleven steps, storing each value in `state` and
+// handing its line to `deliver` before the next step starts:
+//
+//    1 FS   Leer_FS                               "FS= 1.3"
+//    2 PD   Pm x FS                               "PD = 6.50"
+//    3 i    ne / ns                               "i =2.31"
+//    4 z2   NearestInt16(Z1 x i)                  "Z2= 46.00"
+//    5 NR   ne x Z1 / z2                          "NR= 326.09"
+//    6 D1   Paso / sin(180 / Z1 / 57.2957)        "D1= 3.20"
+//    7 D2   Paso / sin(180 / z2 / 57.2957)        "D2= 7.33"
+//    8 L    chain length in pitches for a centre distance of 40 pitches,
+//           made even when its nearest whole number is odd and positive
+//                                                 "L= 114.00"
+//    9 C    centre distance in pitches for that L "C= 40.30"
+//   10 Cin  Paso x C                              "Cin= 20.15"
+//   11 L    Paso x L, the length in the pitch's unit  "L_= 57.00"
+//
+// (the lines shown are those of the default inputs 750, 325, 5, 20, .5 with
+// "Choque Moderado" and "Motor Electrico"). ne, ns, Pm and Z1 are read with
+// StrictNumber; Paso, and Z1 in steps 6 and 9, with LeadingNumber; pi is
+// state.PI. The first step that fails raises its CalcError: it delivers no
+// line and changes no field, and no later step runs, so the lines already
+// delivered and the fields already stored stand.
+void RunCalculation(const DriveInputs& inputs, const NumberFormat& format, DriveState& state,
+                    const LineSink& deliver);
+
+}  // namespace rolvia

@@ -1,0 +1,21 @@
+#include "calc/service_factor.h"
+
+#include <algorithm>
+
+#include "calc/number_to_text.h"
+
+namespace rolvia {
+
+ResultLine Leer_FS(std::string_view carga, std::string_view impulsor, const NumberFormat& format,
+                   DriveState& state) {
+  const auto& table = kServiceFactors;
+  const auto row = std::ranges::find(table.loads, carga);
+  const auto column = std::ranges::find(table.drivers, impulsor);
+  if (row != table.loads.end() && column != table.drivers.end()) {
+    state.FS = table.factors[static_cast<std::size_t>(row - table.loads.begin())]
+                            [static_cast<std::size_t>(column - table.drivers.begin())];
+  }
+  return {ResultLabel::FS, "FS= " + GeneralNumber(state.FS, format)};
+}
+
+}  // namespace rolvia

@@ -1,0 +1,259 @@
+#include "calc/drive_calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calc_error.h"
+#include "tests/calc/result_line_printer.h"
+
+namespace rolvia {
+namespace {
+
+const NumberFormat kFullStop{".", ","};
+const NumberFormat kComma{",", "."};
+
+constexpr const char* kNoLoad = "(Seleccione Tipo de Carga)";
+constexpr const char* kNoDriver = "(Seleccione Tipo de Impulsor)";
+
+// The inputs of a fresh main window.
+DriveInputs Defaults() { return {"750", "325", "5", "20", ".5", kNoLoad, kNoDriver}; }
+
+DriveState Loaded() {
+  DriveState state;
+  state.PI = kDrivePi;
+  return state;
+}
+
+struct Outcome {
+  std::vector<ResultLine> lines;
+  std::optional<CalcErrorKind> error;
+};
+
+Outcome Calculate(const DriveInputs& inputs, DriveState& state,
+                  const NumberFormat& format = kFullStop) {
+  Outcome outcome;
+  try {
+    RunCalculation(inputs, format, state,
+                   [&](const ResultLine& line) { outcome.lines.push_back(line); });
+  } catch (const CalcError& e) {
+    outcome.error = e.kind();
+  }
+  return outcome;
+}
+
+std::vector<ResultLine> Lines(std::vector<std::string> texts) {
+  std::vector<ResultLine> lines;
+  const std::array order = {ResultLabel::FS, ResultLabel::Pd,  ResultLabel::i,  ResultLabel::z2,
+                            ResultLabel::nr, ResultLabel::D1,  ResultLabel::D2, ResultLabel::L,
+                            ResultLabel::C,  ResultLabel::Cin, ResultLabel::L_};
+  for (std::size_t k = 0; k < texts.size(); ++k) lines.push_back({order[k], texts[k]});
+  return lines;
+}
+
+TEST(RunCalculation, DefaultInputsWithNoChoiceKeepTheFactorAtZero) {
+  DriveState state = Loaded();
+  const Outcome outcome = Calculate(Defaults(), state);
+  ASSERT_FALSE(outcome.error);
+  EXPECT_EQ(outcome.lines,
+            Lines({"FS= 0", "PD = 0.00", "i =2.31", "Z2= 46.00", "NR= 326.09", "D1= 3.20",
+                   "D2= 7.33", "L= 114.00", "C= 40.29", "Cin= 20.14", "L_= 57.00"}));
+  EXPECT_EQ(state.z2, 46);
+  EXPECT_EQ(state.NR, 750.0 * 20 / 46);
+  EXPECT_EQ(state.L, 57);  // 0.5 x 114: the even length in the pitch's unit
+  EXPECT_EQ(state.Cin, 0.5 * state.C);
+}
+
+TEST(RunCalculation, AChosenFactorScalesOnlyTheDesignPower) {
+  DriveInputs inputs = Defaults();
+  inputs.carga = "Choque Moderado";
+  inputs.impulsor = "Motor Electrico";
+  DriveState state = Loaded();
+  const Outcome outcome = Calculate(inputs, state);
+  ASSERT_FALSE(outcome.error);
+  EXPECT_EQ(outcome.lines,
+            Lines({"FS= 1.3", "PD = 6.50", "i =2.31", "Z2= 46.00", "NR= 326.09", "D1= 3.20",
+                   "D2= 7.33", "L= 114.00", "C= 40.29", "Cin= 20.14", "L_= 57.00"}));
+}
+
+TEST(RunCalculation, AnEvenLengthKeepsItsFractionAndGivesFortyPitches) {
+  DriveState state = Loaded();
+  const Outcome outcome = Calculate({"875", "250", "5", "17", "1", kNoLoad, kNoDriver}, state);
+  ASSERT_FALSE(outcome.error);
+  EXPECT_EQ(outcome.lines,
+            Lines({"FS= 0", "PD = 0.00", "i =3.50", "Z2= 60.00", "NR= 247.92", "D1= 5.44",
+                   "D2= 19.11", "L= 119.67", "C= 40.00", "Cin= 40.00", "L_= 119.67"}));
+  EXPECT_EQ(state.z2, 60);  // 17 x 3.5 = 59.5 goes to the even 60
+  EXPECT_NEAR(state.C, 40, 1e-12);
+  EXPECT_EQ(state.Cin, state.C);
+}
+
+TEST(RunCalculation, HalfwayTeethGoToTheEvenCount) {
+  DriveState state = Loaded();
+  const Outcome outcome = Calculate({"930", "300", "5", "15", ".5", kNoLoad, kNoDriver}, state);
+  ASSERT_FALSE(outcome.error);
+  EXPECT_EQ(state.z2, 46);  // 15 x 3.1 = 46.5
+  EXPECT_EQ(outcome.lines[3].text, "Z2= 46.00");
+}
+
+TEST(RunCalculation, ANegativeLengthIsNotMadeEven) {
+  // The nearest whole number of -74.63 is -75: odd, but not positive.
+  DriveState state = Loaded();
+  const Outcome outcome = Calculate({"750", "325", "5", "-100", ".5", kNoLoad, kNoDriver}, state);
+  ASSERT_FALSE(outcome.error);
+  EXPECT_EQ(outcome.lines[7].text, "L= -74.63");
+  EXPECT_EQ(outcome.lines[10].text, "L_= -37.32");
+}
+
+TEST(RunCalculation, APitchThatIsNotANumberGivesZeroSizes) {
+  for (const char* paso : {"", "abc", ",5"}) {
+    SCOPED_TRACE(paso);
+    DriveInputs inputs = Defaults();
+    inputs.Paso = paso;
+    DriveState state = Loaded();
+    const Outcome outcome = Calculate(inputs, state);
+    ASSERT_FALSE(outcome.error);
+    EXPECT_EQ(outcome.lines[5].text, "D1= 0.00");
+    EXPECT_EQ(outcome.lines[6].text, "D2= 0.00");
+    EXPECT_EQ(outcome.lines[7].text, "L= 114.00");
+    EXPECT_EQ(outcome.lines[9].text, "Cin= 0.00");
+    EXPECT_EQ(outcome.lines[10].text, "L_= 0.00");
+  }
+}
+
+TEST(RunCalculation, UsesTheUsersNumberFormat) {
+  DriveInputs inputs = Defaults();
+  inputs.Pm = "0,5";
+  inputs.Paso = ".5";  // the pitch is always read with a full stop
+  inputs.carga = "Choque Moderado";
+  inputs.impulsor = "Motor Electrico";
+  DriveState state = Loaded();
+  const Outcome outcome = Calculate(inputs, state, kComma);
+  ASSERT_FALSE(outcome.error);
+  EXPECT_EQ(outcome.lines,
+            Lines({"FS= 1,3", "PD = 0,65", "i =2,31", "Z2= 46,00", "NR= 326,09", "D1= 3,20",
+                   "D2= 7,33", "L= 114,00", "C= 40,29", "Cin= 20,14", "L_= 57,00"}));
+}
+
+TEST(RunCalculation, RunsTheSameTwiceAndRemembersOnlyTheFactor) {
+  DriveInputs inputs = Defaults();
+  inputs.carga = "Choque Pesado";
+  inputs.impulsor = "Motor de Combustion";
+  DriveState state = Loaded();
+  const Outcome first = Calculate(inputs, state);
+  const Outcome second = Calculate(inputs, state);
+  EXPECT_EQ(first.lines, second.lines);
+
+  inputs.carga = kNoLoad;  // a miss keeps 1.7
+  const Outcome third = Calculate(inputs, state);
+  EXPECT_EQ(third.lines, first.lines);
+}
+
+// The fields written by steps 2 to 10, in step order.
+std::array<double, 9> StepFields(const DriveState& s) {
+  return {s.PD, s.i, static_cast<double>(s.z2), s.NR, s.D1, s.D2, s.L, s.C, s.Cin};
+}
+
+struct FailureCase {
+  std::string name;
+  DriveInputs inputs;
+  NumberFormat format;
+  CalcErrorKind kind;
+  std::size_t failing_step;
+};
+
+TEST(RunCalculation, StopsAtTheFailingStep) {
+  const std::vector<FailureCase> cases = {
+      {"Pm empty",
+       {"750", "325", "", "20", ".5", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::TypeMismatch,
+       2},
+      {"ne not a number",
+       {"x", "325", "5", "20", ".5", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::TypeMismatch,
+       3},
+      {"ns zero",
+       {"750", "0", "5", "20", ".5", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::DivisionByZero,
+       3},
+      {"ne and ns zero",
+       {"0", "0", "5", "20", ".5", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::Overflow,
+       3},
+      {"Z1 with a word",
+       {"750", "325", "5", "20 dientes", ".5", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::TypeMismatch,
+       4},
+      {"z2 beyond 16 bits",
+       {"750", "325", "5", "1e6", ".5", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::Overflow,
+       4},
+      {"ne zero",
+       {"0", "325", "5", "20", ".5", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::Overflow,
+       5},
+      {"z2 rounds to zero",
+       {"1", "325", "5", "20", ".5", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::DivisionByZero,
+       5},
+      {"Z1 leads with zero",
+       {"750", "325", "5", "0,2e2", ".5", kNoLoad, kNoDriver},
+       kComma,
+       CalcErrorKind::DivisionByZero,
+       6},
+      {"pitch beyond doubles",
+       {"750", "325", "5", "20", "1e999", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::Overflow,
+       6},
+      {"L beyond 32 bits",
+       {"1", "1000000000", "5", "10000000000000", ".5", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::Overflow,
+       8},
+      {"negative under the root",
+       {"750", "750", "5", "-1,000", ".5", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
+       9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DriveState state = Loaded();
+    state.FS = 1.5;
+    state.PD = state.i = state.NR = state.D1 = state.D2 = state.L = state.C = state.Cin = -7;
+    state.z2 = -7;
+    const Outcome outcome = Calculate(c.inputs, state, c.format);
+
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(*outcome.error, c.kind);
+    ASSERT_EQ(outcome.lines.size(), c.failing_step - 1);
+    EXPECT_EQ(outcome.lines.front().label, ResultLabel::FS);
+    const auto fields = StepFields(state);
+    for (std::size_t step = 2; step <= 10; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      if (step < c.failing_step) {
+        EXPECT_NE(fields[step - 2], -7);
+      } else {
+        EXPECT_EQ(fields[step - 2], -7);
+      }
+    }
+    EXPECT_EQ(state.FS, 1.5);
+    EXPECT_EQ(state.PI, kDrivePi);
+  }
+}
+
+}  // namespace
+}  // namespace rolvia

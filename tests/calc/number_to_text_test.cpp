@@ -1,0 +1,99 @@
+#include "calc/number_to_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "calc/calc_error.h"
+#include "calc/text_to_number.h"
+
+namespace rolvia {
+namespace {
+
+const NumberFormat kFullStop{".", ","};
+const NumberFormat kComma{",", "."};
+
+struct TextCase {
+  double value;
+  std::string expected;
+};
+
+TEST(FixedTwo, ShowsTwoDecimalsRoundedAsAPersonReadsTheValue) {
+  const std::vector<TextCase> cases = {
+      {0, "0.00"},
+      {0.5, "0.50"},
+      {2.3, "2.30"},
+      {7, "7.00"},
+      {46, "46.00"},
+      {535.0 / 200, "2.68"},  // 2.67499999999999982... reads as 2.675
+      {-2.675, "-2.68"},
+      {-12.345, "-12.35"},
+      {0.005, "0.01"},
+      {0.00499, "0.00"},
+      {0.004999999999999999, "0.01"},  // fifteen digits make it 0.005
+      {999.995, "1000.00"},
+      {-0.001, "0.00"},
+      {-0.0, "0.00"},
+      {1e-300, "0.00"},
+      {123456789012345678.0, "123456789012346000.00"},
+      {1e300, "1" + std::string(300, '0') + ".00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(FixedTwo(c.value, kFullStop), c.expected);
+  }
+  EXPECT_EQ(FixedTwo(0.65, kComma), "0,65");
+  EXPECT_EQ(FixedTwo(-1234.5, kComma), "-1234,50");
+}
+
+TEST(GeneralNumber, ShowsFifteenSignificantDigitsWithoutTrailingZeros) {
+  const std::vector<TextCase> cases = {
+      {0, "0"},
+      {-0.0, "0"},
+      {1, "1"},
+      {1.2, "1.2"},
+      {1.3, "1.3"},
+      {0.1 + 0.2, "0.3"},
+      {-1.5, "-1.5"},
+      {100, "100"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {123456789012345, "123456789012345"},
+      {1e15, "1E+15"},
+      {1.5e20, "1.5E+20"},
+      {0.0001, "0.0001"},
+      {0.00001234, "1.234E-05"},
+      {-1e-300, "-1E-300"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(GeneralNumber(c.value, kFullStop), c.expected);
+  }
+  EXPECT_EQ(GeneralNumber(1.3, kComma), "1,3");
+  EXPECT_EQ(GeneralNumber(1.5e20, kComma), "1,5E+20");
+}
+
+TEST(GeneralNumber, ReadsBackToFifteenDigits) {
+  for (const auto& format : {kFullStop, kComma}) {
+    for (double value : {1.7, 1.0 / 3, -2.5e-7, 6.02214076e23, 1e-300, 1.7976931348623e308}) {
+      SCOPED_TRACE(value);
+      const std::string text = GeneralNumber(value, format);
+      EXPECT_EQ(GeneralNumber(StrictNumber(text, format), format), text);
+    }
+  }
+}
+
+TEST(NumberToText, RefusesValuesThatAreNotFinite) {
+  for (double value :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(value);
+    EXPECT_THROW(FixedTwo(value, kFullStop), CalcError);
+    EXPECT_THROW(GeneralNumber(value, kFullStop), CalcError);
+  }
+}
+
+}  // namespace
+}  // namespace rolvia

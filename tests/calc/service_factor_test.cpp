@@ -1,0 +1,74 @@
+#include "calc/service_factor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/calc/result_line_printer.h"
+
+namespace rolvia {
+namespace {
+
+const NumberFormat kFullStop{".", ","};
+
+struct FactorCase {
+  std::string carga;
+  std::string impulsor;
+  double factor;
+  std::string text;
+};
+
+TEST(Leer_FS, FindsEveryCellOfTheTable) {
+  const std::vector<FactorCase> cases = {
+      {"Ligera", "Impulsor Hidráulico", 1.0, "FS= 1"},
+      {"Ligera", "Motor Electrico", 1.0, "FS= 1"},
+      {"Ligera", "Motor de Combustion", 1.2, "FS= 1.2"},
+      {"Choque Moderado", "Impulsor Hidráulico", 1.2, "FS= 1.2"},
+      {"Choque Moderado", "Motor Electrico", 1.3, "FS= 1.3"},
+      {"Choque Moderado", "Motor de Combustion", 1.4, "FS= 1.4"},
+      {"Choque Pesado", "Impulsor Hidráulico", 1.4, "FS= 1.4"},
+      {"Choque Pesado", "Motor Electrico", 1.5, "FS= 1.5"},
+      {"Choque Pesado", "Motor de Combustion", 1.7, "FS= 1.7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.carga + " / " + c.impulsor);
+    DriveState state;
+    const ResultLine line = Leer_FS(c.carga, c.impulsor, kFullStop, state);
+    EXPECT_EQ(state.FS, c.factor);
+    EXPECT_EQ(line, (ResultLine{ResultLabel::FS, c.text}));
+  }
+}
+
+TEST(Leer_FS, AMissKeepsTheLastFactor) {
+  const std::vector<std::pair<std::string, std::string>> misses = {
+      {"(Seleccione Tipo de Carga)", "(Seleccione Tipo de Impulsor)"},
+      {"ligera", "Motor Electrico"},
+      {"Ligera ", "Motor Electrico"},
+      {" Ligera", "Motor Electrico"},
+      {"Ligera", "(Seleccione Tipo de Impulsor)"},
+      {"Ligera", "Impulsor Hidraulico"},  // without the accent
+      {"Motor Electrico", "Ligera"},      // the lists swapped
+      {"", ""},
+  };
+  for (const auto& [carga, impulsor] : misses) {
+    SCOPED_TRACE(carga + " / " + impulsor);
+    DriveState fresh;
+    EXPECT_EQ(Leer_FS(carga, impulsor, kFullStop, fresh).text, "FS= 0");
+    EXPECT_EQ(fresh.FS, 0);
+
+    DriveState used;
+    Leer_FS("Choque Pesado", "Motor Electrico", kFullStop, used);
+    EXPECT_EQ(Leer_FS(carga, impulsor, kFullStop, used).text, "FS= 1.5");
+    EXPECT_EQ(used.FS, 1.5);
+  }
+}
+
+TEST(Leer_FS, ShowsTheFactorInTheUsersFormat) {
+  DriveState state;
+  EXPECT_EQ(Leer_FS("Choque Pesado", "Motor de Combustion", NumberFormat{",", "."}, state).text,
+            "FS= 1,7");
+}
+
+}  // namespace
+}  // namespace rolvia

@@ -1,0 +1,138 @@
+#include "calc/text_to_number.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/calc_error.h"
+
+namespace rolvia {
+namespace {
+
+const NumberFormat kFullStop{".", ","};
+const NumberFormat kComma{",", "."};
+const NumberFormat kCommaNbsp{",", "\u00A0"};
+const NumberFormat kCommaSpace{",", " "};
+
+struct NumberCase {
+  std::string text;
+  NumberFormat format;
+  double expected;
+};
+
+struct MismatchCase {
+  std::string text;
+  NumberFormat format;
+};
+
+std::string Describe(const std::string& text, const NumberFormat& format) {
+  return "text \"" + text + "\" under decimal \"" + format.decimal + "\", group \"" + format.group +
+         "\"";
+}
+
+TEST(StrictNumber, ReadsNumbersInTheUsersFormat) {
+  const std::vector<NumberCase> cases = {
+      {"20", kFullStop, 20},
+      {"  20 ", kFullStop, 20},
+      {"\t20\t", kFullStop, 20},
+      {"-3.5", kFullStop, -3.5},
+      {"+4", kFullStop, 4},
+      {".5", kFullStop, 0.5},
+      {"5.", kFullStop, 5},
+      {"007", kFullStop, 7},
+      {"1e3", kFullStop, 1000},
+      {"2.5E-2", kFullStop, 0.025},
+      {"1,234.5", kFullStop, 1234.5},
+      {"12,345,678", kFullStop, 12345678},
+      {"1234567", kFullStop, 1234567},
+      {"1e-400", kFullStop, 0},
+      {"0,5", kComma, 0.5},
+      {",5", kComma, 0.5},
+      {"5,", kComma, 5},
+      {"1.000,25", kComma, 1000.25},
+      {"12.345.678", kComma, 12345678},
+      {"-1.000", kComma, -1000},
+      {"1,5e2", kComma, 150},
+      {"1\u00A0000,5", kCommaNbsp, 1000.5},
+      {"1 000", kCommaSpace, 1000},
+      {"1 ", kCommaSpace, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.text, c.format));
+    EXPECT_EQ(StrictNumber(c.text, c.format), c.expected);
+  }
+}
+
+TEST(StrictNumber, RefusesWhatIsNotOneWholeNumber) {
+  const std::vector<MismatchCase> cases = {
+      {"", kFullStop},           {" ", kFullStop},     {"abc", kFullStop},
+      {"20 dientes", kFullStop}, {"1 2", kFullStop},   {"inf", kFullStop},
+      {"nan", kFullStop},        {"0x10", kFullStop},  {".", kFullStop},
+      {"-", kFullStop},          {"e5", kFullStop},    {"1e", kFullStop},
+      {"1e+", kFullStop},        {"--1", kFullStop},   {"1.2.3", kFullStop},
+      {"- 1", kFullStop},        {"1,5", kFullStop},   {"1,2345", kFullStop},
+      {"12345,678", kFullStop},  {",5", kFullStop},    {"0.5", kComma},
+      {"1.5", kComma},           {"1.00", kComma},     {"1000.000", kComma},
+      {"0.500", kComma},         {"1.000.00", kComma}, {"1 000,5", kCommaNbsp},
+      {"12 34", kCommaSpace},    {"٣", kFullStop},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.text, c.format));
+    try {
+      StrictNumber(c.text, c.format);
+      ADD_FAILURE() << "read as a number";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.kind(), CalcErrorKind::TypeMismatch);
+    }
+  }
+}
+
+TEST(LeadingNumber, ReadsTheLeadingNumberWithAFullStop) {
+  const std::vector<std::pair<std::string, double>> cases = {
+      {"", 0},      {"abc", 0},         {",", 0},        {"-", 0},       {".", 0},
+      {"0x1A", 0},  {"20 dientes", 20}, {"-3.5e1", -35}, {".5", 0.5},    {"+.5", 0.5},
+      {"1/2", 1},   {"0,5", 0},         {"1,000", 1},    {"1 2", 1},     {"  7", 7},
+      {"\t-4", -4}, {"2e", 2},          {"2e+", 2},      {"2e3x", 2000}, {"1e-400", 0},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE("text \"" + text + "\"");
+    EXPECT_EQ(LeadingNumber(text), expected);
+  }
+}
+
+TEST(TextToNumber, ValuesBeyondTheDoubleRangeOverflow) {
+  const std::vector<std::string> texts = {"1e400", "-1e400", std::string(400, '9'),
+                                          "1" + std::string(1'000'000, '0')};
+  for (const auto& text : texts) {
+    SCOPED_TRACE("text of " + std::to_string(text.size()) + " chars: " + text.substr(0, 12));
+    try {
+      StrictNumber(text, kFullStop);
+      ADD_FAILURE() << "StrictNumber read it";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.kind(), CalcErrorKind::Overflow);
+    }
+    try {
+      LeadingNumber(text);
+      ADD_FAILURE() << "LeadingNumber read it";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.kind(), CalcErrorKind::Overflow);
+    }
+  }
+}
+
+TEST(TextToNumber, ReadsMegabyteTexts) {
+  const std::string zeros(1'000'000, '0');
+  EXPECT_EQ(StrictNumber(zeros + "1", kFullStop), 1);
+  EXPECT_EQ(StrictNumber("0." + zeros + "1e1000001", kFullStop), 1);
+  EXPECT_EQ(StrictNumber("7" + std::string(1'000'000, ' '), kFullStop), 7);
+  EXPECT_EQ(LeadingNumber("3.5" + std::string(1'000'000, 'x')), 3.5);
+  EXPECT_EQ(LeadingNumber("0." + zeros + "1"), 0);
+  // Exponents with more digits than any integer type holds.
+  EXPECT_EQ(StrictNumber("1e-" + zeros + "9", kFullStop), 1e-9);
+  EXPECT_EQ(StrictNumber("1e-9" + zeros, kFullStop), 0);
+  EXPECT_THROW(LeadingNumber("1e9" + zeros), CalcError);
+}
+
+}  // namespace
+}  // namespace rolvia
