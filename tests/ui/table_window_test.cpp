@@ -1,0 +1,108 @@
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "tests/ui/modal.h"
+#include "ui/main_window.h"
+
+using rolvia::MainWindow;
+using rolvia::testing::WhenModal;
+
+class TableWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+
+  QPushButton* button(const char* name) const { return window_->findChild<QPushButton*>(name); }
+
+  // Clicks cmd_Tabla and hands the table window, while it shows, to `look`,
+  // then presses "Regresar".
+  void openTable(std::function<void(QWidget*)> look) {
+    WhenModal([look](QWidget* table) {
+      if (!QTest::qWaitForWindowExposed(table)) qWarning("table window not shown");
+      look(table);
+      QTest::mouseClick(table->findChild<QPushButton*>("cmd_Regresar"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button("cmd_Tabla"), Qt::LeftButton);
+  }
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<MainWindow>(rolvia::NumberFormat{".", ","});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() { window_.reset(); }
+
+  void isCreatedOnFirstUse() { QVERIFY(!window_->findChild<QWidget*>("frm_TN80")); }
+
+  void showsThePictureStretchedOverItsBounds() {
+    bool looked = false;
+    openTable([&](QWidget* table) {
+      looked = true;
+      QCOMPARE(table->objectName(), "frm_TN80");
+      QCOMPARE(table->windowTitle(), "Tabla Numero 80");
+      QCOMPARE(table->geometry(), QRect(141, 36, 692, 622));
+      QVERIFY(table->windowFlags() & Qt::WindowMinMaxButtonsHint);
+
+      auto* image = table->findChild<QLabel*>("Image1");
+      QVERIFY(image);
+      QCOMPARE(image->geometry(), QRect(0, 0, 695, 573));  // 3 pixels wider than the window
+      QVERIFY(image->hasScaledContents());
+      QCOMPARE(image->pixmap().size(), QSize(1390, 1146));
+
+      auto* back = table->findChild<QPushButton*>("cmd_Regresar");
+      QCOMPARE(back->text(), "Regresar");
+      QCOMPARE(back->geometry(), QRect(504, 584, 153, 25));
+      QVERIFY(back->focusPolicy() & Qt::TabFocus);
+      QCOMPARE(image->focusPolicy(), Qt::NoFocus);
+      QVERIFY(!back->autoDefault() && !back->isDefault());
+    });
+    QVERIFY(looked);
+    QVERIFY(!window_->findChild<QWidget*>("frm_TN80")->isVisible());
+  }
+
+  void blocksTheMainWindowWhileShowing() {
+    QWindow* main = window_->windowHandle();
+    auto* result = window_->findChild<QLabel*>("lbl_FS");
+    auto* box = window_->findChild<QWidget*>("txt_ne");
+    openTable([&](QWidget* table) {
+      QCOMPARE(QApplication::activeModalWidget(), table);
+      QWidget* calcular = window_->findChild<QWidget*>("cmd_Calcular");
+      QTest::mouseClick(main, Qt::LeftButton, {}, calcular->mapTo(window_.get(), QPoint(10, 10)));
+      QTest::mouseClick(main, Qt::LeftButton, {}, box->mapTo(window_.get(), QPoint(10, 10)));
+      QTest::keyClick(main, Qt::Key_9);
+      QTest::keyClick(main, Qt::Key_Return);
+    });
+    QCOMPARE(result->text(), "=FS");
+    QCOMPARE(window_->findChild<QLineEdit*>("txt_ne")->text(), "750");
+  }
+
+  void isReusedWhereAndAsLargeAsItWasLeft() {
+    QWidget* first = nullptr;
+    const QRect moved(180, 60, 600, 500);
+    openTable([&](QWidget* table) {
+      first = table;
+      table->setGeometry(moved);
+    });
+    QWidget* second = nullptr;
+    QRect reopened;
+    openTable([&](QWidget* table) {
+      second = table;
+      reopened = table->geometry();
+    });
+    QVERIFY(first);
+    QCOMPARE(second, first);
+    QCOMPARE(reopened, moved);
+    QCOMPARE(window_->findChildren<QDialog*>().size(), 1);
+  }
+};
+
+QTEST_MAIN(TableWindowTest)
+#include "table_window_test.moc"

@@ -1,0 +1,240 @@
+// Writes the rating table of roller chain No. 80 as data, and draws the
+// picture that the table window shows from that data.
+//
+//   tn80_table data resources/tn80_ratings.csv
+//   tn80_table draw resources/tn80_ratings.csv resources/tn80.png
+//
+// Drawing needs fonts, so run it with -platform offscreen where there is no
+// display.
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Teeth of the small sprocket (rows) and its speed in rpm (columns).
+const std::vector<int> kTeeth = {9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                 21, 22, 23, 24, 25, 26, 28, 30, 32, 35, 40, 45};
+const std::vector<int> kSpeeds = {10,   25,   50,   100,  150,  200,  300,  400,  500,
+                                  600,  700,  800,  900,  1000, 1100, 1200, 1400, 1600,
+                                  1800, 2000, 2200, 2400, 2600, 2800, 3000};
+
+constexpr double kPitch = 1.0;          // inches
+constexpr double kRollerFactor = 17.0;  // Kr for chain No. 80
+
+// The smaller of the link-plate and roller-bushing limits, in horsepower.
+double RatedPower(int teeth, int rpm) {
+  const double n = rpm;
+  const double plates =
+      0.004 * std::pow(teeth, 1.08) * std::pow(n, 0.9) * std::pow(kPitch, 3 - 0.07 * kPitch);
+  const double rollers =
+      1000 * kRollerFactor * std::pow(teeth, 1.5) * std::pow(kPitch, 0.8) / std::pow(n, 1.5);
+  return std::min(plates, rollers);
+}
+
+// Lubrication by chain speed in ft/min: I up to 170, II up to 1500, III above.
+QString Lubrication(int teeth, int rpm) {
+  const double speed = teeth * kPitch * rpm / 12;
+  return speed <= 170 ? "I" : speed <= 1500 ? "II" : "III";
+}
+
+// Three significant figures, trailing zeros kept: 2.88, 37.7, 128, 0.342.
+QString ThreeFigures(double value) {
+  int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(value))));
+  QString text = QString::number(value, 'f', decimals);
+  // 9.996 rounds to 10.00: one figure too many.
+  if (decimals > 0 && text.toDouble() >= std::pow(10.0, 3 - decimals)) {
+    text = QString::number(value, 'f', decimals - 1);
+  }
+  return text;
+}
+
+int WriteData(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return 1;
+  QTextStream out(&file);
+  out << "dientes,rpm,hp,lubricacion\n";
+  for (int teeth : kTeeth) {
+    for (int rpm : kSpeeds) {
+      out << teeth << ',' << rpm << ',' << ThreeFigures(RatedPower(teeth, rpm)) << ','
+          << Lubrication(teeth, rpm) << '\n';
+    }
+  }
+  return 0;
+}
+
+struct Cell {
+  QString power;
+  int type = 1;  // 1, 2 or 3
+};
+
+using Table = std::map<std::pair<int, int>, Cell>;  // by teeth, rpm
+
+bool ReadData(const QString& path, Table& table) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  QTextStream in(&file);
+  in.readLine();  // header
+  while (!in.atEnd()) {
+    const QStringList fields = in.readLine().split(',');
+    if (fields.size() != 4) continue;
+    const int type = fields[3] == "III" ? 3 : fields[3] == "II" ? 2 : 1;
+    table[{fields[0].toInt(), fields[1].toInt()}] = {fields[2], type};
+  }
+  return table.size() == kTeeth.size() * kSpeeds.size();
+}
+
+// Picture geometry, in pixels of the finished image.
+constexpr int kWidth = 1390;
+constexpr int kHeight = 1146;
+constexpr int kLeft = 20;
+constexpr int kTeethColumn = 70;
+constexpr int kColumn = 51;
+constexpr int kTableTop = 96;
+constexpr int kBandHeight = 30;
+constexpr int kHeaderHeight = 32;
+constexpr int kRow = 35;
+
+const QColor kZone[] = {QColor("#ffffff"), QColor("#dbe8f6"), QColor("#fbe2c4")};
+
+QFont Font(int pixels, bool bold = false) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+int ColumnX(std::size_t column) {
+  return kLeft + kTeethColumn + static_cast<int>(column) * kColumn;
+}
+int RowY(std::size_t row) {
+  return kTableTop + kBandHeight + kHeaderHeight + static_cast<int>(row) * kRow;
+}
+
+// The stepped line between lubrication types `type` and `type + 1`.
+QPolygon ZoneBoundary(const Table& table, int type) {
+  QPolygon line;
+  for (std::size_t row = 0; row < kTeeth.size(); ++row) {
+    std::size_t column = 0;
+    while (column < kSpeeds.size() && table.at({kTeeth[row], kSpeeds[column]}).type <= type) {
+      ++column;
+    }
+    line << QPoint(ColumnX(column), RowY(row)) << QPoint(ColumnX(column), RowY(row + 1));
+  }
+  return line;
+}
+
+void DrawTable(QPainter& p, const Table& table) {
+  const int right = ColumnX(kSpeeds.size());
+  const int bottom = RowY(kTeeth.size());
+
+  p.setFont(Font(26, true));
+  p.drawText(QRect(0, 14, kWidth, 36), Qt::AlignCenter,
+             "Potencia nominal (hp) de la cadena de rodillos simple estándar n.º 80");
+  p.setFont(Font(19));
+  p.drawText(QRect(0, 52, kWidth, 28), Qt::AlignCenter,
+             "Paso de 1 pulgada · rueda pequeña de 9 a 45 dientes · de 10 a 3000 rpm");
+
+  // Header: the speed band above the speeds, the teeth column at the left.
+  p.fillRect(QRect(kLeft, kTableTop, right - kLeft, kBandHeight + kHeaderHeight),
+             QColor("#e9e9e9"));
+  p.fillRect(QRect(kLeft, RowY(0), kTeethColumn, bottom - RowY(0)), QColor("#e9e9e9"));
+  p.setFont(Font(18, true));
+  p.drawText(QRect(ColumnX(0), kTableTop, right - ColumnX(0), kBandHeight), Qt::AlignCenter,
+             "Velocidad de la rueda pequeña, rpm");
+  p.setFont(Font(15, true));
+  p.drawText(QRect(kLeft, kTableTop, kTeethColumn, kBandHeight + kHeaderHeight), Qt::AlignCenter,
+             "N.º de\ndientes");
+  p.setFont(Font(16, true));
+  for (std::size_t c = 0; c < kSpeeds.size(); ++c) {
+    p.drawText(QRect(ColumnX(c), kTableTop + kBandHeight, kColumn, kHeaderHeight), Qt::AlignCenter,
+               QString::number(kSpeeds[c]));
+  }
+
+  for (std::size_t r = 0; r < kTeeth.size(); ++r) {
+    p.setFont(Font(17, true));
+    p.setPen(Qt::black);
+    p.drawText(QRect(kLeft, RowY(r), kTeethColumn, kRow), Qt::AlignCenter,
+               QString::number(kTeeth[r]));
+    p.setFont(Font(16));
+    for (std::size_t c = 0; c < kSpeeds.size(); ++c) {
+      const Cell& cell = table.at({kTeeth[r], kSpeeds[c]});
+      const QRect box(ColumnX(c), RowY(r), kColumn, kRow);
+      p.fillRect(box, kZone[cell.type - 1]);
+      p.drawText(box, Qt::AlignCenter, cell.power);
+    }
+  }
+
+  // Grid: thin lines, a heavier one every four rows to guide the eye.
+  for (std::size_t r = 0; r <= kTeeth.size(); ++r) {
+    p.setPen(QPen(QColor(r % 4 == 0 ? "#8a8a8a" : "#c4c4c4"), r % 4 == 0 ? 2 : 1));
+    p.drawLine(kLeft, RowY(r), right, RowY(r));
+  }
+  p.setPen(QPen(QColor("#c4c4c4"), 1));
+  for (std::size_t c = 1; c < kSpeeds.size(); ++c) {
+    p.drawLine(ColumnX(c), kTableTop + kBandHeight, ColumnX(c), bottom);
+  }
+  p.setPen(QPen(Qt::black, 2));
+  p.drawLine(ColumnX(0), kTableTop + kBandHeight, right, kTableTop + kBandHeight);
+  p.drawLine(kLeft, RowY(0), ColumnX(0), RowY(0));
+  p.drawLine(ColumnX(0), kTableTop, ColumnX(0), bottom);
+  p.drawRect(QRect(kLeft, kTableTop, right - kLeft, bottom - kTableTop));
+
+  p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPolyline(ZoneBoundary(table, 1));
+  p.drawPolyline(ZoneBoundary(table, 2));
+
+  // Legend.
+  const char* const kTypes[] = {
+      "Tipo I: lubricación manual o por goteo (velocidad de la cadena hasta 170 ft/min)",
+      "Tipo II: lubricación en baño o con disco (de 170 a 1500 ft/min)",
+      "Tipo III: lubricación por chorro de aceite (más de 1500 ft/min)"};
+  int y = bottom + 16;
+  p.setFont(Font(19));
+  for (int type = 0; type < 3; ++type, y += 30) {
+    const QRect swatch(kLeft + 8, y + 4, 36, 22);
+    p.fillRect(swatch, kZone[type]);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(swatch);
+    p.drawText(QRect(kLeft + 60, y, kWidth - kLeft - 80, 30), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8(kTypes[type]));
+  }
+  p.setFont(Font(16));
+  p.drawText(QRect(kLeft + 8, y + 2, kWidth - 2 * kLeft, 26), Qt::AlignLeft | Qt::AlignVCenter,
+             "Las líneas gruesas separan los tipos de lubricación. Potencia: el menor de los "
+             "límites de las placas y de los rodillos y casquillos.");
+}
+
+int Draw(const QString& data, const QString& picture) {
+  Table table;
+  if (!ReadData(data, table)) {
+    std::fprintf(stderr, "cannot read %s\n", qPrintable(data));
+    return 1;
+  }
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  DrawTable(painter, table);
+  painter.end();
+  return image.save(picture, "PNG", 9) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() == 3 && args[1] == "data") return WriteData(args[2]);
+  if (args.size() == 4 && args[1] == "draw") return Draw(args[2], args[3]);
+  std::fprintf(stderr, "usage: tn80_table data CSV | draw CSV PNG\n");
+  return 2;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include "calc/calc_error.h"
+
+namespace rolvia {
+
+// What the user reads when a calculation stops: one Spanish wording per
+// kind, for instance "División por cero" for DivisionByZero.
+QString ErrorMessage(CalcErrorKind kind);
+
+}  // namespace rolvia

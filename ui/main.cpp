@@ -1,0 +1,12 @@
+#include <QApplication>
+#include <QLocale>
+
+#include "ui/main_window.h"
+#include "ui/user_number_format.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  rolvia::MainWindow window(rolvia::NumberFormatOf(QLocale::system()));
+  window.show();
+  return app.exec();
+}

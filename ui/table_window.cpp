@@ -1,0 +1,34 @@
+#include "ui/table_window.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "ui/twips.h"
+
+namespace rolvia {
+
+TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("frm_TN80");
+  setWindowTitle("Tabla Numero 80");
+  // A window of its own with the usual title-bar buttons, not a bare dialog frame.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setGeometry(TwipsRect(2115, 540, 10380, 9330));
+
+  // The picture is drawn at twice this size, so it stays sharp on dense screens.
+  // Image1 is a little wider than the window, whose edge cuts off its right strip.
+  auto* image = new QLabel(this);
+  image->setObjectName("Image1");
+  image->setScaledContents(true);
+  image->setPixmap(QPixmap(":/resources/tn80.png"));
+  image->setGeometry(TwipsRect(0, 0, 10425, 8595));
+
+  auto* back = new QPushButton("Regresar", this);
+  back->setObjectName("cmd_Regresar");
+  back->setGeometry(TwipsRect(7560, 8760, 2295, 375));
+  back->setAutoDefault(false);
+  connect(back, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+}  // namespace rolvia

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+
+namespace rolvia {
+
+// The windows were drawn in twips, 1440 to the inch. Fifteen twips make one
+// logical pixel, which Qt scales on high-density screens, so the layout
+// keeps its proportions at any scale.
+//
+//   TwipsRect(3060, 915, 9570, 5055) == QRect(204, 61, 638, 337)
+constexpr int kTwipsPerPixel = 15;
+
+constexpr QRect TwipsRect(int left, int top, int width, int height) {
+  return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+          height / kTwipsPerPixel};
+}
+
+}  // namespace rolvia

@@ -1,0 +1,9 @@
+#include "ui/user_number_format.h"
+
+namespace rolvia {
+
+NumberFormat NumberFormatOf(const QLocale& locale) {
+  return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+}  // namespace rolvia
