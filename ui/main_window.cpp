@@ -158,7 +158,12 @@ QWidget* NewWidget(const Control& control, QWidget* parent) {
       list->completer()->setCaseSensitivity(Qt::CaseSensitive);
       return list;
     }
-    case Kind::Button: return new QPushButton(text, parent);
+    case Kind::Button: {
+      auto* button = new QPushButton(text, parent);
+      // Enter presses a button that has the focus; no button is pressed from elsewhere.
+      button->setAutoDefault(true);
+      return button;
+    }
   }
   return nullptr;
 }

@@ -27,7 +27,7 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   auto* back = new QPushButton("Regresar", this);
   back->setObjectName("cmd_Regresar");
   back->setGeometry(TwipsRect(7560, 8760, 2295, 375));
-  back->setAutoDefault(false);
+  back->setAutoDefault(true);  // Enter presses it while it has the focus
   connect(back, &QPushButton::clicked, this, &QWidget::hide);
 }
 

@@ -168,8 +168,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(walked, QStringList({"txt_ns", "txt_Pm", "cmd_Calcular", "txt_Z1", "txt_Paso",
                                   "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "txt_ne"}));
     for (auto* button : window->findChildren<QPushButton*>()) {
-      QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+      QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     }
+  }
+
+  void enterPressesOnlyAFocusedButton() {
+    const auto window = open();
+    QTest::keyClick(child(*window, "txt_ne"), Qt::Key_Return);
+    QTest::keyClick(child(*window, "txt_ne"), Qt::Key_Escape);
+    QCOMPARE(text(*window, "lbl_FS"), "=FS");
+    child(*window, "cmd_Calcular")->setFocus();
+    QTest::keyClick(child(*window, "cmd_Calcular"), Qt::Key_Return);
+    QCOMPARE(text(*window, "lbl_FS"), "FS= 0");
   }
 
   void captionsNameTheirBoxesForScreenReaders() {

@@ -62,7 +62,7 @@ class TableWindowTest : public QObject {
       QCOMPARE(back->geometry(), QRect(504, 584, 153, 25));
       QVERIFY(back->focusPolicy() & Qt::TabFocus);
       QCOMPARE(image->focusPolicy(), Qt::NoFocus);
-      QVERIFY(!back->autoDefault() && !back->isDefault());
+      QVERIFY(back->autoDefault());  // Enter presses it while it has the focus
     });
     QVERIFY(looked);
     QVERIFY(!window_->findChild<QWidget*>("frm_TN80")->isVisible());
