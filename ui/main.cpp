@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "ui/application_setup.h"
 #include "ui/main_window.h"
 #include "ui/user_number_format.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  rolvia::SetUpApplication(app);
   rolvia::MainWindow window(rolvia::NumberFormatOf(QLocale::system()));
   window.show();
   return app.exec();

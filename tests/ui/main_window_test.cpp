@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 
 #include "calc/drive_state.h"
 #include "tests/ui/modal.h"
+#include "ui/application_setup.h"
 #include "ui/main_window.h"
 #include "ui/user_number_format.h"
 
@@ -62,6 +64,8 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { QVERIFY(rolvia::SetUpApplication(*qApp)); }
+
   void window() {
     const auto window = open();
     QCOMPARE(window->objectName(), "frm_Rolvia");
@@ -213,6 +217,17 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void textBoxMenusSpeakSpanish() {
+    const auto window = open();
+    std::unique_ptr<QMenu> menu(child<QLineEdit>(*window, "txt_Pm")->createStandardContextMenu());
+    QStringList actions;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) actions << action->text().section('\t', 0, 0);
+    }
+    QCOMPARE(actions, QStringList({"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar",
+                                   "Borrar", "Seleccionar todo"}));
+  }
+
   void defaultInputsFillEveryLabel() {
     const auto window = open();
     const int left_of_l = child(*window, "lbl_L")->x();
@@ -240,14 +255,17 @@ class MainWindowTest : public QObject {
     child<QLineEdit>(*window, "txt_Pm")->clear();
 
     QString message;
+    QStringList buttons;
     WhenModal([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       QVERIFY(box);
       message = box->text();
+      for (auto* button : box->buttons()) buttons << button->text();
       box->accept();
     });
     click(*window, "cmd_Calcular");
     QCOMPARE(message, "No coinciden los tipos");
+    QCOMPARE(buttons, QStringList{"Aceptar"});  // Qt's own texts in Spanish too
     QCOMPARE(text(*window, "lbl_FS"), "FS= 1.7");
     QCOMPARE(text(*window, "lbl_Pd"), "PD = 0.00");
     QCOMPARE(text(*window, "lbl_L_"), "L_= 57.00");

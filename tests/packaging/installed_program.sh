@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the package, starts the installed program on the offscreen
+# platform, checks that it stays up until it is told to quit, and removes
+# the package again. Needs root or sudo.
+#   installed_program.sh PACKAGE.deb
+set -euo pipefail
+deb=$(realpath "$1")
+if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
+
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
+trap '"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q rolvia >/dev/null' EXIT
+
+QT_QPA_PLATFORM=offscreen /usr/bin/rolvia &
+pid=$!
+sleep 3
+if ! kill -0 "$pid" 2>/dev/null; then
+  wait "$pid" || true
+  echo "the installed rolvia did not stay up" >&2
+  exit 1
+fi
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+# 143 is 128 + SIGTERM: it ended because it was told to.
+[ "$status" -eq 143 ] || { echo "rolvia ended with $status instead of quitting" >&2; exit 1; }
+echo "the installed rolvia ran until it was told to quit"

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs a validator and fails when it fails or reports anything beyond success:
+#   quiet_validation.sh desktop-file-validate FILE
+#   quiet_validation.sh appstreamcli validate --no-net FILE
+set -uo pipefail
+output=$("$@" 2>&1)
+status=$?
+printf '%s\n' "$output"
+[ $status -eq 0 ] || exit 1
+# desktop-file-validate prints nothing on success; appstreamcli only its verdict,
+# which counts pedantic remarks (style hints, not warnings) when there are any.
+remarks=$(printf '%s\n' "$output" |
+  grep -v -E -e '^$' -e '^✔ Validation was successful(: pedantic: [0-9]+)?\.?$' || true)
+[ -z "$remarks" ]

@@ -1,0 +1,29 @@
+#include "ui/application_setup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace rolvia {
+
+bool SetUpApplication(QApplication& app) {
+  QGuiApplication::setApplicationDisplayName("Rolvia");
+  // Lets desktop shells match the windows with the installed desktop entry.
+  QGuiApplication::setDesktopFileName("org.rolvia.Rolvia");
+
+  QIcon icon;
+  for (int size : {16, 32, 48, 64}) {
+    icon.addFile(QString(":/resources/icons/rolvia-%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(icon);
+
+  auto* translator = new QTranslator(&app);
+  if (!translator->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace rolvia
