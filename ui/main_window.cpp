@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <limits>
 #include <string>
 
 #include "calc/calc_error.h"
@@ -149,7 +150,11 @@ QWidget* NewWidget(const Control& control, QWidget* parent) {
       label->setFont(WrappedCaptionFont(label->font()));
       return label;
     }
-    case Kind::TextBox: return new QLineEdit(text, parent);
+    case Kind::TextBox: {
+      auto* box = new QLineEdit(text, parent);
+      box->setMaxLength(std::numeric_limits<int>::max());  // the boxes take any length
+      return box;
+    }
     case Kind::List: {
       auto* list = new QComboBox(parent);
       list->setEditable(true);

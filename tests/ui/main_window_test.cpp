@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "calc/drive_state.h"
@@ -130,6 +131,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(widget->metaObject()->className(), className);
     QCOMPARE(TextOf(widget), caption);
     QCOMPARE(widget->parentWidget()->objectName(), container);
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+      QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());  // no length limit
+    }
     if (sizesItself) {
       QCOMPARE(widget->pos(), geometry.topLeft());
       QCOMPARE(widget->size(), widget->sizeHint());
