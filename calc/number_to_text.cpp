@@ -33,7 +33,10 @@ Significand ToSignificand(double value) {
   s.digits.reserve(kSignificantDigits);
   s.digits += text[0];
   s.digits.append(text.substr(2, e - 2));
-  s.exponent = std::atoi(text.data() + e + 1);
+  // The buffer holds no terminating zero, so the exponent is read within the text.
+  const char* exponent = text.data() + e + 1;
+  if (*exponent == '+') ++exponent;
+  std::from_chars(exponent, text.data() + text.size(), s.exponent);
   return s;
 }
 

@@ -85,6 +85,27 @@ TEST(GeneralNumber, ReadsBackToFifteenDigits) {
   }
 }
 
+// Leaves digits on the stack where the conversions' own buffers will lie, so
+// that reading past the end of such a buffer shows up as a wrong exponent.
+[[gnu::noinline]] void LeaveDigitsOnTheStack() {
+  volatile char junk[512];
+  for (auto& c : junk) c = '7';
+}
+
+TEST(NumberToText, ReadsOnlyItsOwnDigits) {
+  // Found by fuzzing: the exponent was read up to a terminating zero that the
+  // buffer did not hold, and 999.899296875 showed as 9.99899296875E+23.
+  for (double value : {999.899296875, 2.5, 1e-3, 123456.0}) {
+    SCOPED_TRACE(value);
+    LeaveDigitsOnTheStack();
+    const std::string general = GeneralNumber(value, kFullStop);
+    LeaveDigitsOnTheStack();
+    const std::string fixed = FixedTwo(value, kFullStop);
+    EXPECT_EQ(StrictNumber(general, kFullStop), value) << general;
+    EXPECT_NEAR(StrictNumber(fixed, kFullStop), value, 0.005) << fixed;
+  }
+}
+
 TEST(NumberToText, RefusesValuesThatAreNotFinite) {
   for (double value :
        {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),

@@ -1,0 +1,56 @@
+// StrictNumber under a full-stop and a comma format, and LeadingNumber, on
+// arbitrary bytes: nothing but a CalcError may come out, every value read is
+// finite, and a value StrictNumber read, shown with GeneralNumber, reads back
+// to the same fifteen significant digits.
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "calc/calc_error.h"
+#include "calc/number_to_text.h"
+#include "calc/text_to_number.h"
+#include "fuzz/fuzz_check.h"
+
+using namespace rolvia;
+
+namespace {
+
+const NumberFormat kFormats[] = {{".", ","}, {",", "."}, {",", "\u00A0"}};
+
+// The largest double whose fifteen-digit form, 1.79769313486231E+308, is
+// still a double; the fifteen-digit forms of larger ones round beyond the
+// double range and rightly read as Overflow.
+constexpr double kLargestShownExactly = 1.79769313486231e308;
+
+void CheckStrict(std::string_view text, const NumberFormat& format) {
+  double value;
+  try {
+    value = StrictNumber(text, format);
+  } catch (const CalcError& e) {
+    FUZZ_CHECK(e.kind() == CalcErrorKind::TypeMismatch || e.kind() == CalcErrorKind::Overflow);
+    return;
+  }
+  FUZZ_CHECK(std::isfinite(value));
+  if (std::fabs(value) > kLargestShownExactly) return;
+  const std::string shown = GeneralNumber(value, format);
+  const double again = StrictNumber(shown, format);
+  FUZZ_CHECK(GeneralNumber(again, format) == shown);
+}
+
+void CheckLeading(std::string_view text) {
+  try {
+    FUZZ_CHECK(std::isfinite(LeadingNumber(text)));
+  } catch (const CalcError& e) {
+    FUZZ_CHECK(e.kind() == CalcErrorKind::Overflow);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  for (const auto& format : kFormats) CheckStrict(text, format);
+  CheckLeading(text);
+  return 0;
+}
