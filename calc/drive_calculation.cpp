@@ -14,19 +14,18 @@ namespace {
 // Degrees in a radian as the drive formulas have always used it (not 180/pi).
 constexpr double kDegreesPerRadian = 57.2957;
 
-// The pitch over the sine of half the angle between neighbouring teeth. The
-// sine comes first, so a bad tooth count is reported before a bad pitch.
-double PitchDiameter(double teeth, std::string_view paso) {
-  const double sine = Sine(Divide(Divide(180, teeth), kDegreesPerRadian));
-  return Divide(LeadingNumber(paso), sine);
-}
+// The sine of half the angle between neighbouring teeth; a pitch diameter is
+// the pitch over it.
+double HalfToothSine(double teeth) { return Sine(Divide(Divide(180, teeth), kDegreesPerRadian)); }
 
 }  // namespace
 
 void RunCalculation(const DriveInputs& in, const NumberFormat& format, DriveState& state,
                     const LineSink& deliver) {
   auto line = [&](ResultLabel label, std::string_view caption, double value) {
-    deliver({label, std::string(caption) + FixedTwo(value, format)});
+    ResultLine result{label, std::string(caption)};
+    result.text += FixedTwo(value, format);
+    deliver(result);
   };
   auto strict = [&](std::string_view text) { return StrictNumber(text, format); };
 
@@ -47,10 +46,15 @@ void RunCalculation(const DriveInputs& in, const NumberFormat& format, DriveStat
   state.NR = Divide(Multiply(ne, z1), z2);
   line(ResultLabel::nr, "NR= ", state.NR);
 
-  state.D1 = PitchDiameter(LeadingNumber(in.Z1), in.Paso);
+  // The sine comes before the pitch is read, so a bad tooth count is
+  // reported before a bad pitch. Both readings serve the later steps too.
+  const double z1_leading = LeadingNumber(in.Z1);
+  const double sine1 = HalfToothSine(z1_leading);
+  const double pitch = LeadingNumber(in.Paso);
+  state.D1 = Divide(pitch, sine1);
   line(ResultLabel::D1, "D1= ", state.D1);
 
-  state.D2 = PitchDiameter(z2, in.Paso);
+  state.D2 = Divide(pitch, HalfToothSine(z2));
   line(ResultLabel::D2, "D2= ", state.D2);
 
   {
@@ -66,7 +70,6 @@ void RunCalculation(const DriveInputs& in, const NumberFormat& format, DriveStat
   line(ResultLabel::L, "L= ", state.L);
 
   {
-    const double z1_leading = LeadingNumber(in.Z1);
     const double half_sum = Divide(Add(z2, z1_leading), 2);
     const double spread = Subtract(z2, z1_leading);
     const double q =
@@ -76,10 +79,10 @@ void RunCalculation(const DriveInputs& in, const NumberFormat& format, DriveStat
   }
   line(ResultLabel::C, "C= ", state.C);
 
-  state.Cin = Multiply(LeadingNumber(in.Paso), state.C);
+  state.Cin = Multiply(pitch, state.C);
   line(ResultLabel::Cin, "Cin= ", state.Cin);
 
-  state.L = Multiply(LeadingNumber(in.Paso), state.L);
+  state.L = Multiply(pitch, state.L);
   line(ResultLabel::L_, "L_= ", state.L);
 }
 

@@ -67,7 +67,7 @@ std::string FixedTwo(double value, const NumberFormat& format) {
       Increment(hundredths);
     }
   } else {
-    hundredths = (kept == 0 && s.digits[0] >= '5') ? "1" : "0";
+    hundredths.assign(1, kept == 0 && s.digits[0] >= '5' ? '1' : '0');
   }
   if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
 

@@ -129,16 +129,18 @@ std::int64_t DecimalMagnitude(const DecimalParts& parts) {
 }
 
 double ToDouble(const DecimalParts& parts) {
+  // Short numbers stay within the string's own small buffer: no allocation.
   std::string text;
-  text.reserve(parts.integer.size() + parts.fraction.size() + 24);
   if (parts.negative) text += '-';
   text += parts.integer.empty() ? "0" : parts.integer;
   if (!parts.fraction.empty()) {
     text += '.';
     text += parts.fraction;
   }
-  text += 'e';
-  text += std::to_string(parts.exponent);
+  if (parts.exponent != 0) {
+    text += 'e';
+    text += std::to_string(parts.exponent);
+  }
 
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
