@@ -1,18 +1,22 @@
 // Writes the rating table of roller chain No. 80 as data, and draws the
-// picture that the table window shows from that data.
+// picture that the table window shows from that data, once for ordinary
+// screens and once at twice the size for high-density ones:
 //
 //   tn80_table data resources/tn80_ratings.csv
-//   tn80_table draw resources/tn80_ratings.csv resources/tn80.png
+//   tn80_table draw resources/tn80_ratings.csv resources/tn80.png 1
+//   tn80_table draw resources/tn80_ratings.csv resources/tn80@2x.png 2
 //
 // Drawing needs fonts, so run it with -platform offscreen where there is no
 // display.
 
+#include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -212,20 +216,66 @@ void DrawTable(QPainter& p, const Table& table) {
              "límites de las placas y de los rodillos y casquillos.");
 }
 
-int Draw(const QString& data, const QString& picture) {
+std::uint32_t Crc32(const QByteArray& bytes) {
+  std::uint32_t crc = 0xffffffffu;
+  for (char byte : bytes) {
+    crc ^= static_cast<std::uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+QByteArray BigEndian(std::uint32_t value) {
+  QByteArray bytes(4, 0);
+  for (int k = 0; k < 4; ++k) bytes[k] = static_cast<char>(value >> (24 - 8 * k));
+  return bytes;
+}
+
+QByteArray Chunk(const char* type, const QByteArray& data) {
+  const QByteArray body = QByteArray(type, 4) + data;
+  return BigEndian(static_cast<std::uint32_t>(data.size())) + body + BigEndian(Crc32(body));
+}
+
+// An 8-bit RGB PNG whose rows all use the "Sub" filter. Qt writes rows
+// unfiltered; filtered rows make this picture smaller and about twice as
+// fast to decode, which the table window does when it first opens.
+bool SavePng(const QImage& image, const QString& path) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  QByteArray rows;
+  const qsizetype stride = rgb.width() * 3;
+  rows.reserve((stride + 1) * rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const char*>(rgb.constScanLine(y));
+    rows += char{1};  // Sub: each byte less the same colour of the pixel before
+    for (qsizetype x = 0; x < stride; ++x)
+      rows += static_cast<char>(line[x] - (x >= 3 ? line[x - 3] : 0));
+  }
+  QByteArray header = BigEndian(static_cast<std::uint32_t>(rgb.width())) +
+                      BigEndian(static_cast<std::uint32_t>(rgb.height()));
+  header += QByteArray("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no interlace
+  // qCompress gives a zlib stream behind four bytes of length, which PNG does without.
+  const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
+                         Chunk("IDAT", qCompress(rows, 9).mid(4)) + Chunk("IEND", {});
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(png) == png.size();
+}
+
+// `scale` 2 draws the picture at its full 1390 x 1146 pixels, 1 at half that.
+int Draw(const QString& data, const QString& picture, int scale) {
   Table table;
   if (!ReadData(data, table)) {
     std::fprintf(stderr, "cannot read %s\n", qPrintable(data));
     return 1;
   }
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  QImage image(kWidth * scale / 2, kHeight * scale / 2, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(scale / 2.0, scale / 2.0);
   DrawTable(painter, table);
   painter.end();
-  return image.save(picture, "PNG", 9) ? 0 : 1;
+  return SavePng(image, picture) ? 0 : 1;
 }
 
 }  // namespace
@@ -234,7 +284,9 @@ int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() == 3 && args[1] == "data") return WriteData(args[2]);
-  if (args.size() == 4 && args[1] == "draw") return Draw(args[2], args[3]);
-  std::fprintf(stderr, "usage: tn80_table data CSV | draw CSV PNG\n");
+  if (args.size() == 5 && args[1] == "draw" && (args[4] == "1" || args[4] == "2")) {
+    return Draw(args[2], args[3], args[4].toInt());
+  }
+  std::fprintf(stderr, "usage: tn80_table data CSV | draw CSV PNG 1|2\n");
   return 2;
 }

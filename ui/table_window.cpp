@@ -16,12 +16,14 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setGeometry(TwipsRect(2115, 540, 10380, 9330));
 
-  // The picture is drawn at twice this size, so it stays sharp on dense screens.
+  // The table is drawn twice, for ordinary screens and at twice the size for
+  // dense ones, so each shows sharp and decodes no more than it needs.
   // Image1 is a little wider than the window, whose edge cuts off its right strip.
   auto* image = new QLabel(this);
   image->setObjectName("Image1");
   image->setScaledContents(true);
-  image->setPixmap(QPixmap(":/resources/tn80.png"));
+  image->setPixmap(
+      QPixmap(devicePixelRatioF() > 1 ? ":/resources/tn80@2x.png" : ":/resources/tn80.png"));
   image->setGeometry(TwipsRect(0, 0, 10425, 8595));
 
   auto* back = new QPushButton("Regresar", this);

@@ -55,7 +55,10 @@ class TableWindowTest : public QObject {
       QVERIFY(image);
       QCOMPARE(image->geometry(), QRect(0, 0, 695, 573));  // 3 pixels wider than the window
       QVERIFY(image->hasScaledContents());
-      QCOMPARE(image->pixmap().size(), QSize(1390, 1146));
+      // One drawing for ordinary screens, one at twice the size for dense ones.
+      if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") QCOMPARE(table->devicePixelRatioF(), 2.0);
+      const QSize expected = table->devicePixelRatioF() > 1 ? QSize(1390, 1146) : QSize(695, 573);
+      QCOMPARE(image->pixmap().size(), expected);
 
       auto* back = table->findChild<QPushButton*>("cmd_Regresar");
       QCOMPARE(back->text(), "Regresar");
