@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 namespace rolvia {
@@ -12,11 +13,16 @@ bool SetUpApplication(QApplication& app) {
   // Lets desktop shells match the windows with the installed desktop entry.
   QGuiApplication::setDesktopFileName("org.rolvia.Rolvia");
 
-  QIcon icon;
-  for (int size : {16, 32, 48, 64}) {
-    icon.addFile(QString(":/resources/icons/rolvia-%1.png").arg(size), QSize(size, size));
-  }
-  QApplication::setWindowIcon(icon);
+  // The icon's pictures are decoded once the event loop runs, after the first
+  // window has been put on the screen: the desktop shows the icon a moment
+  // later, and the window opens that much sooner.
+  QTimer::singleShot(0, &app, [] {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+      icon.addFile(QString(":/resources/icons/rolvia-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+  });
 
   auto* translator = new QTranslator(&app);
   if (!translator->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

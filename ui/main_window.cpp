@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -117,6 +119,19 @@ QRect Pixels(const QRect& twips) {
 // until every wrapped caption fits its box, never below 6 points, and both
 // share it so they read alike.
 QFont WrappedCaptionFont(QFont font) {
+  if (font.pointSizeF() <= 0) return font;
+  // Widths grow with the point size, so the widest word at the default size
+  // tells where to start and the loop below only corrects for hinting; each
+  // size tried costs a font load at start-up.
+  double scale = 1;
+  const QFontMetricsF metrics(font);
+  for (const Control& control : kFrameControls) {
+    if (control.kind != Kind::WrappedCaption) continue;
+    for (const QString& word : QString::fromUtf8(control.text).split(' ')) {
+      scale = std::min(scale, Pixels(control.twips).width() / metrics.horizontalAdvance(word));
+    }
+  }
+  font.setPointSizeF(std::max(6.0, std::floor(font.pointSizeF() * scale * 2) / 2));
   auto fits = [&font] {
     for (const Control& control : kFrameControls) {
       if (control.kind != Kind::WrappedCaption) continue;
@@ -147,7 +162,6 @@ QWidget* NewWidget(const Control& control, QWidget* parent) {
       auto* label = new QLabel(text, parent);
       label->setWordWrap(true);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setFont(WrappedCaptionFont(label->font()));
       return label;
     }
     case Kind::TextBox: {
@@ -208,7 +222,11 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
   auto* frame = new QGroupBox("datos de entrada", this);
   frame->setObjectName("Frame1");
   frame->setGeometry(TwipsRect(360, 360, 7095, 4575));
-  for (const Control& control : kFrameControls) Create(control, frame);
+  const QFont caption_font = WrappedCaptionFont(font());
+  for (const Control& control : kFrameControls) {
+    QWidget* widget = Create(control, frame);
+    if (control.kind == Kind::WrappedCaption) widget->setFont(caption_font);
+  }
   auto* tabla = static_cast<QPushButton*>(
       Create({Kind::Button, "cmd_Tabla", "Mostrar Tabla #80 ", {7680, 480, 1815, 615}}, this));
 

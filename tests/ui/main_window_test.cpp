@@ -75,6 +75,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->state().PI, rolvia::kDrivePi);
     QCOMPARE(window->state().FS, 0.0);
     QVERIFY(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    QTRY_COMPARE(QApplication::windowIcon().availableSizes(),
+                 QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
   }
 
   void controls_data() {
