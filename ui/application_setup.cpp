@@ -9,7 +9,7 @@
 namespace rolvia {
 
 bool SetUpApplication(QApplication& app) {
-  QGuiApplication::setApplicationDisplayName("Rolvia");
+  // No application display name: Qt would append it to every window's caption.
   // Lets desktop shells match the windows with the installed desktop entry.
   QGuiApplication::setDesktopFileName("org.rolvia.Rolvia");
 

@@ -71,6 +71,8 @@ class MainWindowTest : public QObject {
     const auto window = open();
     QCOMPARE(window->objectName(), "frm_Rolvia");
     QCOMPARE(window->windowTitle(), "<<< ROLVIA >>>");
+    // A display name of the program's own would be appended to the caption on screen.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(window->geometry(), QRect(204, 61, 638, 337));
     QCOMPARE(window->state().PI, rolvia::kDrivePi);
     QCOMPARE(window->state().FS, 0.0);
