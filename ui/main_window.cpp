@@ -175,6 +175,7 @@ QWidget* NewWidget(const Control& control, QWidget* parent) {
       // The lists are fixed: what is typed in them is used as it stands, never added.
       list->setInsertPolicy(QComboBox::NoInsert);
       list->completer()->setCaseSensitivity(Qt::CaseSensitive);
+      list->setEditText(text);
       return list;
     }
     case Kind::Button: {
@@ -200,14 +201,16 @@ QWidget* Create(const Control& control, QWidget* parent) {
   return widget;
 }
 
-// The two lists offer exactly the rows and columns of the service-factor table.
-void Fill(QComboBox* list, const auto& entries, const char* prompt) {
+// The two lists offer exactly the rows and columns of the service-factor
+// table, and open showing their prompt rather than an entry.
+void Fill(QComboBox* list, const auto& entries) {
+  const QString prompt = list->currentText();
   for (std::string_view entry : entries) {
     list->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
   }
   list->setCurrentIndex(-1);
-  list->setEditText(QString::fromUtf8(prompt));
-  list->lineEdit()->setCursorPosition(0);  // show the prompt from its start
+  list->setEditText(prompt);
+  list->lineEdit()->setCursorPosition(0);  // from its start
 }
 
 }  // namespace
@@ -246,8 +249,8 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
   paso_ = findChild<QLineEdit*>("txt_Paso");
   carga_ = findChild<QComboBox*>("cbo_Carga");
   impulsor_ = findChild<QComboBox*>("cbo_Impulsor");
-  Fill(carga_, kServiceFactors.loads, "(Seleccione Tipo de Carga)");
-  Fill(impulsor_, kServiceFactors.drivers, "(Seleccione Tipo de Impulsor)");
+  Fill(carga_, kServiceFactors.loads);
+  Fill(impulsor_, kServiceFactors.drivers);
 
   QWidget* previous = nullptr;
   for (const char* name : kFocusOrder) {
