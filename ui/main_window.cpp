@@ -110,10 +110,6 @@ const Control kFrameControls[] = {
 const char* const kFocusOrder[] = {"txt_ne",   "txt_ns",    "txt_Pm",    "cmd_Calcular", "txt_Z1",
                                    "txt_Paso", "cmd_Tabla", "cbo_Carga", "cbo_Impulsor"};
 
-QRect Pixels(const QRect& twips) {
-  return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
 // The boxes of the wrapped captions were sized for a small font; a wider
 // default font would cut "Tipo de Impulsor" short. Their font steps down
 // until every wrapped caption fits its box, never below 6 points, and both
@@ -128,14 +124,14 @@ QFont WrappedCaptionFont(QFont font) {
   for (const Control& control : kFrameControls) {
     if (control.kind != Kind::WrappedCaption) continue;
     for (const QString& word : QString::fromUtf8(control.text).split(' ')) {
-      scale = std::min(scale, Pixels(control.twips).width() / metrics.horizontalAdvance(word));
+      scale = std::min(scale, TwipsRect(control.twips).width() / metrics.horizontalAdvance(word));
     }
   }
   font.setPointSizeF(std::max(6.0, std::floor(font.pointSizeF() * scale * 2) / 2));
   auto fits = [&font] {
     for (const Control& control : kFrameControls) {
       if (control.kind != Kind::WrappedCaption) continue;
-      const QRect box = Pixels(control.twips);
+      const QRect box = TwipsRect(control.twips);
       const QRect needed = QFontMetrics(font).boundingRect(
           QRect(QPoint(), box.size()), Qt::TextWordWrap, QString::fromUtf8(control.text));
       if (needed.width() > box.width() || needed.height() > box.height()) return false;
@@ -191,7 +187,7 @@ QWidget* NewWidget(const Control& control, QWidget* parent) {
 QWidget* Create(const Control& control, QWidget* parent) {
   QWidget* widget = NewWidget(control, parent);
   widget->setObjectName(control.name);
-  const QRect pixels = Pixels(control.twips);
+  const QRect pixels = TwipsRect(control.twips);
   if (SizesItself(control.kind)) {
     widget->move(pixels.topLeft());
     widget->adjustSize();

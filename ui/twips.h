@@ -16,4 +16,9 @@ constexpr QRect TwipsRect(int left, int top, int width, int height) {
           height / kTwipsPerPixel};
 }
 
+// The same for a rectangle held in twips.
+constexpr QRect TwipsRect(const QRect& twips) {
+  return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 }  // namespace rolvia
