@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+// The largest double whose fifteen-digit form, 1.79769313486231E+308, is
+// still a double; the fifteen-digit forms of larger ones round beyond the
+// double range and rightly read back as Overflow.
+inline constexpr double kLargestShownExactly = 1.79769313486231e308;
+
 // Stops the fuzzer with a message when an invariant fails; libFuzzer then
 // saves the input that broke it.
 #define FUZZ_CHECK(condition)                                                            \

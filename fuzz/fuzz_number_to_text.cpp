@@ -45,7 +45,7 @@ void CheckFixedTwo(double value, const NumberFormat& format) {
 void CheckGeneralNumber(double value, const NumberFormat& format) {
   const std::string text = GeneralNumber(value, format);
   FUZZ_CHECK(!text.empty() && text[0] != ' ');
-  if (std::fabs(value) > 1.79769313486231e308) return;  // its 15 digits round past the range
+  if (std::fabs(value) > kLargestShownExactly) return;
   // Read back, the text gives the same fifteen significant digits.
   FUZZ_CHECK(GeneralNumber(StrictNumber(text, format), format) == text);
 }

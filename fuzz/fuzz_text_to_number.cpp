@@ -18,11 +18,6 @@ namespace {
 
 const NumberFormat kFormats[] = {{".", ","}, {",", "."}, {",", "\u00A0"}};
 
-// The largest double whose fifteen-digit form, 1.79769313486231E+308, is
-// still a double; the fifteen-digit forms of larger ones round beyond the
-// double range and rightly read as Overflow.
-constexpr double kLargestShownExactly = 1.79769313486231e308;
-
 void CheckStrict(std::string_view text, const NumberFormat& format) {
   double value;
   try {
