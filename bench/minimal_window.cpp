@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the toolkit: the smallest Qt Widgets program, one window with
 // one label, against which Rolvia's start-up is measured.
 

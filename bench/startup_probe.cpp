@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the X server named by DISPLAY and reports, on one line,
 // the milliseconds until its first window is mapped and its peak resident
 // memory at that moment, then ends it:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the real windows on the current platform (offscreen under
 // script/bench) and prints one "name milliseconds" line per measure:
 //   click      a click on cmd_Calcular until all eleven labels show their text

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FixedTwo and GeneralNumber on arbitrary doubles, infinities and NaNs
 // included: a value that is not finite is refused with Overflow; any other
 // gives text of the promised shape that reads back to the value as shown.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // RunCalculation on seven arbitrary texts and a starting service factor: the
 // lines arrive in step order, a normal end delivered all eleven, a failure
 // delivered a prefix and raised one of the four kinds, no line shows "nan"

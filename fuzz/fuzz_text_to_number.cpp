@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StrictNumber under a full-stop and a comma format, and LeadingNumber, on
 // arbitrary bytes: nothing but a CalcError may come out, every value read is
 // finite, and a value StrictNumber read, shown with GeneralNumber, reads back

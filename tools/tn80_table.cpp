@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the rating table of roller chain No. 80 as data, and draws the
 // picture that the table window shows from that data, once for ordinary
 // screens and once at twice the size for high-density ones:

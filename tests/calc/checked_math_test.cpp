@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calc/checked_math.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging directory and compares what lands there
 # with the expected list; the installed program must carry no run path.
 #   installed_files.sh BUILD_DIR EXPECTED_LIST

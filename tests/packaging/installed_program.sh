@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the package, starts the installed program on the offscreen
 # platform, checks that it stays up until it is told to quit, and removes
 # the package again. Needs root or sudo.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build and checks its files and the names
 # of the packages it depends on.
 #   package_contents.sh BUILD_DIR EXPECTED_FILES EXPECTED_DEPENDENCIES

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a validator and fails when it fails or reports anything beyond success:
 #   quiet_validation.sh desktop-file-validate FILE
 #   quiet_validation.sh appstreamcli validate --no-net FILE

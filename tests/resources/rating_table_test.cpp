@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rating table the table window shows is drawn from resources/tn80_ratings.csv;
 // every cell of that file must agree with the rating formulas of standard
 // single-strand roller chain No. 80 (pitch 1 in).

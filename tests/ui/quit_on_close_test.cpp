@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the program's event loop for real: after the table window has been
 // opened and hidden, closing the main window must end the program, with
 // exit code 0. A program still running after five seconds fails with 1.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives frm_Rolvia through real clicks on "Cacular" with a few thousand
 // generated inputs from a fixed seed. After each click every result label
 // must read what the calculation gives for the same texts and factor, a
