@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "calc/calc_error.h"
@@ -162,11 +161,7 @@ QWidget* NewWidget(const Control& control, QWidget* parent) {
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return label;
     }
-    case Kind::TextBox: {
-      auto* box = new QLineEdit(text, parent);
-      box->setMaxLength(std::numeric_limits<int>::max());  // the boxes take any length
-      return box;
-    }
+    case Kind::TextBox: return new QLineEdit(text, parent);
     case Kind::List: {
       auto* list = new QComboBox(parent);
       list->setEditable(true);

@@ -138,7 +138,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(TextOf(widget), caption);
     QCOMPARE(widget->parentWidget()->objectName(), container);
     if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-      QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());  // no length limit
+      // A bound on the length keeps a runaway paste from freezing the window.
+      QCOMPARE(box->maxLength(), 32767);
     }
     if (sizesItself) {
       QCOMPARE(widget->pos(), geometry.topLeft());
