@@ -10,6 +10,7 @@
 #include "calc/drive_calculation.h"
 #include "calc/number_to_text.h"
 #include "calc/text_to_number.h"
+#include "tests/fixture.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ void RunDrive(benchmark::State& bench, DriveInputs inputs) {
 }
 
 void BM_RunCalculation_Defaults(benchmark::State& bench) {
-  RunDrive(bench, {"750", "325", "5", "20", ".5", "(Seleccione Tipo de Carga)",
-                   "(Seleccione Tipo de Impulsor)"});
+  RunDrive(bench, fixture::kDefaultInputs);
 }
 BENCHMARK(BM_RunCalculation_Defaults);
 

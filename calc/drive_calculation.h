@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -23,6 +24,14 @@ struct DriveInputs {
   std::string_view impulsor;  // driver type
 };
 
+// The labels in the order in which RunCalculation delivers their lines, one
+// per step: kStepOrder[0] is step 1's, the service factor. A calculation that
+// stopped after delivering n lines failed at the step of kStepOrder[n].
+inline constexpr std::array<ResultLabel, 11> kStepOrder = {
+    ResultLabel::FS, ResultLabel::Pd,  ResultLabel::i,  ResultLabel::z2,
+    ResultLabel::nr, ResultLabel::D1,  ResultLabel::D2, ResultLabel::L,
+    ResultLabel::C,  ResultLabel::Cin, ResultLabel::L_};
+
 // Receives each result line as soon as its step is done.
 using LineSink = std::function<void(const ResultLine&)>;
 
@@ -39,8 +48,8 @@ using LineSink = std::function<void(const ResultLine&)>;
 //    8 L    chain length in pitches for a centre distance of 40 pitches,
 //           made even when its nearest whole number is odd and positive
 //                                                 "L= 114.00"
-//    9 C    centre distance in pitches for that L "C= 40.30"
-//   10 Cin  Paso x C                              "Cin= 20.15"
+//    9 C    centre distance in pitches for that L "C= 40.29"
+//   10 Cin  Paso x C                              "Cin= 20.14"
 //   11 L    Paso x L, the length in the pitch's unit  "L_= 57.00"
 //
 // (the lines shown are those of the default inputs 750, 325, 5, 20, .5 with

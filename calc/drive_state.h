@@ -23,6 +23,9 @@ struct DriveState {
   double C = 0;         // centre distance in pitches
   double Cin = 0;       // centre distance in the pitch's unit
   double FS = 0;        // service factor: the last one a lookup found
+
+  // Field by field, so that a test can tell a record from its snapshot.
+  friend bool operator==(const DriveState&, const DriveState&) = default;
 };
 
 // The value of pi the main window stores when it loads: fifteen significant

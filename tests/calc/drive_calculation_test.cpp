@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "calc/calc_error.h"
-#include "tests/calc/result_line_printer.h"
+#include "tests/calc/printers.h"
+#include "tests/fixture.h"
 
 namespace rolvia {
 namespace {
@@ -19,11 +20,10 @@ namespace {
 const NumberFormat kFullStop{".", ","};
 const NumberFormat kComma{",", "."};
 
-constexpr const char* kNoLoad = "(Seleccione Tipo de Carga)";
-constexpr const char* kNoDriver = "(Seleccione Tipo de Impulsor)";
+constexpr std::string_view kNoLoad = fixture::kLoadPrompt;
+constexpr std::string_view kNoDriver = fixture::kDriverPrompt;
 
-// The inputs of a fresh main window.
-DriveInputs Defaults() { return {"750", "325", "5", "20", ".5", kNoLoad, kNoDriver}; }
+DriveInputs Defaults() { return fixture::kDefaultInputs; }
 
 DriveState Loaded() {
   DriveState state;
@@ -34,14 +34,18 @@ DriveState Loaded() {
 struct Outcome {
   std::vector<ResultLine> lines;
   std::optional<CalcErrorKind> error;
+  DriveState last_delivered;  // the record as it stood when the last line came
 };
 
 Outcome Calculate(const DriveInputs& inputs, DriveState& state,
                   const NumberFormat& format = kFullStop) {
   Outcome outcome;
+  outcome.last_delivered = state;
   try {
-    RunCalculation(inputs, format, state,
-                   [&](const ResultLine& line) { outcome.lines.push_back(line); });
+    RunCalculation(inputs, format, state, [&](const ResultLine& line) {
+      outcome.lines.push_back(line);
+      outcome.last_delivered = state;
+    });
   } catch (const CalcError& e) {
     outcome.error = e.kind();
   }
@@ -50,10 +54,8 @@ Outcome Calculate(const DriveInputs& inputs, DriveState& state,
 
 std::vector<ResultLine> Lines(std::vector<std::string> texts) {
   std::vector<ResultLine> lines;
-  const std::array order = {ResultLabel::FS, ResultLabel::Pd,  ResultLabel::i,  ResultLabel::z2,
-                            ResultLabel::nr, ResultLabel::D1,  ResultLabel::D2, ResultLabel::L,
-                            ResultLabel::C,  ResultLabel::Cin, ResultLabel::L_};
-  for (std::size_t k = 0; k < texts.size(); ++k) lines.push_back({order[k], texts[k]});
+  for (std::size_t k = 0; k < texts.size(); ++k)
+    lines.push_back({fixture::kStepOrder[k], texts[k]});
   return lines;
 }
 
@@ -230,6 +232,23 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
        kFullStop,
        CalcErrorKind::InvalidArgument,
        9},
+      // The pitch scales D2, then Cin, then the length: each of these pitches
+      // is the smallest to overflow at that step and no earlier.
+      {"D2 beyond doubles",
+       {"750", "325", "5", "20", "1.3e307", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::Overflow,
+       7},
+      {"Cin beyond doubles",
+       {"750", "325", "5", "20", "1e307", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::Overflow,
+       10},
+      {"L in the pitch's unit beyond doubles",
+       {"750", "325", "5", "20", "3e306", kNoLoad, kNoDriver},
+       kFullStop,
+       CalcErrorKind::Overflow,
+       11},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -243,14 +262,13 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
     EXPECT_EQ(*outcome.error, c.kind);
     ASSERT_EQ(outcome.lines.size(), c.failing_step - 1);
     EXPECT_EQ(outcome.lines.front().label, ResultLabel::FS);
+    // The failing step changed no field at all.
+    EXPECT_EQ(state, outcome.last_delivered);
+    // And each step before it stored its value.
     const auto fields = StepFields(state);
-    for (std::size_t step = 2; step <= 10; ++step) {
+    for (std::size_t step = 2; step < c.failing_step && step <= 10; ++step) {
       SCOPED_TRACE("step " + std::to_string(step));
-      if (step < c.failing_step) {
-        EXPECT_NE(fields[step - 2], -7);
-      } else {
-        EXPECT_EQ(fields[step - 2], -7);
-      }
+      EXPECT_NE(fields[step - 2], -7);
     }
     EXPECT_EQ(state.FS, 1.5);
     EXPECT_EQ(state.PI, kDrivePi);

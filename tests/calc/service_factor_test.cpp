@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/calc/result_line_printer.h"
+#include "tests/calc/printers.h"
+#include "tests/fixture.h"
 
 namespace rolvia {
 namespace {
@@ -44,11 +45,11 @@ TEST(Leer_FS, FindsEveryCellOfTheTable) {
 
 TEST(Leer_FS, AMissKeepsTheLastFactor) {
   const std::vector<std::pair<std::string, std::string>> misses = {
-      {"(Seleccione Tipo de Carga)", "(Seleccione Tipo de Impulsor)"},
+      {std::string(fixture::kLoadPrompt), std::string(fixture::kDriverPrompt)},
       {"ligera", "Motor Electrico"},
       {"Ligera ", "Motor Electrico"},
       {" Ligera", "Motor Electrico"},
-      {"Ligera", "(Seleccione Tipo de Impulsor)"},
+      {"Ligera", std::string(fixture::kDriverPrompt)},
       {"Ligera", "Impulsor Hidraulico"},  // without the accent
       {"Motor Electrico", "Ligera"},      // the lists swapped
       {"", ""},
