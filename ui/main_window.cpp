@@ -12,10 +12,11 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <variant>
 
 #include "calc/calc_error.h"
-#include "calc/drive_calculation.h"
 #include "calc/service_factor.h"
 #include "ui/error_message.h"
 #include "ui/table_window.h"
@@ -25,6 +26,7 @@ namespace rolvia {
 namespace {
 
 enum class Kind {
+  Frame,           // the titled frame that holds the inputs and results
   Caption,         // a label that sizes itself to its text
   WrappedCaption,  // a label of fixed size whose text wraps
   TextBox,
@@ -33,83 +35,87 @@ enum class Kind {
   Result,  // a result label: sizes itself, its text replaced by each calculation
 };
 
+enum class Action { Calculate, ShowTable };
+
+// What the window does with a control beyond placing it: a box or a list
+// feeds one of the calculation's inputs, a result label shows one line, a
+// button runs an action.
+using Role = std::variant<std::monostate, std::string_view DriveInputs::*, ResultLabel, Action>;
+
+}  // namespace
+
+// One row of the control table.
 struct Control {
   Kind kind;
   const char* name;
   const char* text;  // caption, initial text, or the prompt of a list
-  QRect twips;
-  const char* buddy = nullptr;        // the box a caption names
-  const char* description = nullptr;  // for screen readers, on result labels
+  QRect twips;       // relative to the container
+  int tab;           // place in the focus order, 0 for none
+  Role role;
+};
+
+namespace {
+
+// A caption labels the control on the row after it, for screen readers.
+// clang-format off
+const Control kWindowControls[] = {
+  {Kind::Frame,  "Frame1",    "datos de entrada",   {360, 360, 7095, 4575}, 0, {}},
+  {Kind::Button, "cmd_Tabla", "Mostrar Tabla #80 ", {7680, 480, 1815, 615}, 7, Action::ShowTable},
 };
 
 // Everything inside Frame1, positions relative to the frame.
 const Control kFrameControls[] = {
-    {Kind::Caption, "Label1", "ne", {240, 360, 180, 195}, "txt_ne"},
-    {Kind::TextBox, "txt_ne", "750", {600, 360, 1695, 285}},
-    {Kind::Caption, "Label2", "ns", {240, 840, 165, 195}, "txt_ns"},
-    {Kind::TextBox, "txt_ns", "325", {600, 840, 1695, 285}},
-    {Kind::Caption, "label3", "Pm", {240, 1320, 225, 195}, "txt_Pm"},
-    {Kind::TextBox, "txt_Pm", "5", {600, 1320, 1695, 285}},
-    {Kind::Button, "cmd_Calcular", "Cacular", {2760, 720, 1935, 375}},
-    {Kind::WrappedCaption, "Label7", "Tipo de Carga", {240, 1800, 615, 495}, "cbo_Carga"},
-    {Kind::List, "cbo_Carga", "(Seleccione Tipo de Carga)", {1080, 1800, 2415, 315}},
-    {Kind::WrappedCaption, "Label8", "Tipo de Impulsor", {240, 2280, 615, 495}, "cbo_Impulsor"},
-    {Kind::List, "cbo_Impulsor", "(Seleccione Tipo de Impulsor)", {1080, 2400, 2415, 315}},
-    {Kind::Caption, "Label5", "Z1", {240, 3240, 195, 195}, "txt_Z1"},
-    {Kind::TextBox, "txt_Z1", "20", {600, 3240, 1695, 285}},
-    {Kind::Caption, "Label6", "Paso", {120, 3720, 360, 195}, "txt_Paso"},
-    {Kind::TextBox, "txt_Paso", ".5", {600, 3720, 1695, 285}},
-    {Kind::Result, "lbl_Pd", "= PD", {4920, 360, 360, 195}, nullptr, "Potencia de diseño"},
-    {Kind::Result, "lbl_i", "= i", {4920, 720, 165, 195}, nullptr, "Relación de velocidades"},
-    {Kind::Result, "lbl_z2", "= z2", {4800, 1080, 300, 195}, nullptr, "Dientes de la rueda grande"},
-    {Kind::Result,
-     "lbl_nr",
-     "= NR",
-     {4800, 1440, 375, 195},
-     nullptr,
-     "Velocidad real de la rueda conducida"},
-    {Kind::Result,
-     "lbl_D1",
-     "= D1",
-     {4800, 1800, 345, 195},
-     nullptr,
-     "Diámetro de paso de la rueda pequeña"},
-    {Kind::Result,
-     "lbl_D2",
-     "= D2",
-     {4800, 2160, 345, 195},
-     nullptr,
-     "Diámetro de paso de la rueda grande"},
-    {Kind::Result,
-     "lbl_L",
-     "= L",
-     {4800, 2520, 225, 195},
-     nullptr,
-     "Longitud de la cadena en pasos"},
-    {Kind::Result,
-     "lbl_C",
-     "= C",
-     {4800, 2880, 240, 195},
-     nullptr,
-     "Distancia entre centros en pasos"},
-    {Kind::Result,
-     "lbl_Cin",
-     "= Cin",
-     {4800, 3120, 360, 195},
-     nullptr,
-     "Distancia entre centros en la unidad del paso"},
-    {Kind::Result,
-     "lbl_L_",
-     "= L_",
-     {4800, 3480, 315, 195},
-     nullptr,
-     "Longitud de la cadena en la unidad del paso"},
-    {Kind::Result, "lbl_FS", "=FS", {4800, 3840, 285, 195}, nullptr, "Factor de servicio"},
+  {Kind::Caption,        "Label1",       "ne",                           {240, 360, 180, 195},   0, {}},
+  {Kind::TextBox,        "txt_ne",       "750",                          {600, 360, 1695, 285},  1, &DriveInputs::ne},
+  {Kind::Caption,        "Label2",       "ns",                           {240, 840, 165, 195},   0, {}},
+  {Kind::TextBox,        "txt_ns",       "325",                          {600, 840, 1695, 285},  2, &DriveInputs::ns},
+  {Kind::Caption,        "label3",       "Pm",                           {240, 1320, 225, 195},  0, {}},
+  {Kind::TextBox,        "txt_Pm",       "5",                            {600, 1320, 1695, 285}, 3, &DriveInputs::Pm},
+  {Kind::Button,         "cmd_Calcular", "Cacular",                      {2760, 720, 1935, 375}, 4, Action::Calculate},
+  {Kind::WrappedCaption, "Label7",       "Tipo de Carga",                {240, 1800, 615, 495},  0, {}},
+  {Kind::List,           "cbo_Carga",    "(Seleccione Tipo de Carga)",   {1080, 1800, 2415, 315}, 8, &DriveInputs::carga},
+  {Kind::WrappedCaption, "Label8",       "Tipo de Impulsor",             {240, 2280, 615, 495},  0, {}},
+  {Kind::List,           "cbo_Impulsor", "(Seleccione Tipo de Impulsor)", {1080, 2400, 2415, 315}, 9, &DriveInputs::impulsor},
+  {Kind::Caption,        "Label5",       "Z1",                           {240, 3240, 195, 195},  0, {}},
+  {Kind::TextBox,        "txt_Z1",       "20",                           {600, 3240, 1695, 285}, 5, &DriveInputs::Z1},
+  {Kind::Caption,        "Label6",       "Paso",                         {120, 3720, 360, 195},  0, {}},
+  {Kind::TextBox,        "txt_Paso",     ".5",                           {600, 3720, 1695, 285}, 6, &DriveInputs::Paso},
+  {Kind::Result,         "lbl_Pd",       "= PD",                         {4920, 360, 360, 195},  0, ResultLabel::Pd},
+  {Kind::Result,         "lbl_i",        "= i",                          {4920, 720, 165, 195},  0, ResultLabel::i},
+  {Kind::Result,         "lbl_z2",       "= z2",                         {4800, 1080, 300, 195}, 0, ResultLabel::z2},
+  {Kind::Result,         "lbl_nr",       "= NR",                         {4800, 1440, 375, 195}, 0, ResultLabel::nr},
+  {Kind::Result,         "lbl_D1",       "= D1",                         {4800, 1800, 345, 195}, 0, ResultLabel::D1},
+  {Kind::Result,         "lbl_D2",       "= D2",                         {4800, 2160, 345, 195}, 0, ResultLabel::D2},
+  {Kind::Result,         "lbl_L",        "= L",                          {4800, 2520, 225, 195}, 0, ResultLabel::L},
+  {Kind::Result,         "lbl_C",        "= C",                          {4800, 2880, 240, 195}, 0, ResultLabel::C},
+  {Kind::Result,         "lbl_Cin",      "= Cin",                        {4800, 3120, 360, 195}, 0, ResultLabel::Cin},
+  {Kind::Result,         "lbl_L_",       "= L_",                         {4800, 3480, 315, 195}, 0, ResultLabel::L_},
+  {Kind::Result,         "lbl_FS",       "=FS",                          {4800, 3840, 285, 195}, 0, ResultLabel::FS},
 };
+// clang-format on
 
-// The order in which Tab walks the controls; nothing else takes the focus.
-const char* const kFocusOrder[] = {"txt_ne",   "txt_ns",    "txt_Pm",    "cmd_Calcular", "txt_Z1",
-                                   "txt_Paso", "cmd_Tabla", "cbo_Carga", "cbo_Impulsor"};
+// What screen readers say a result is; its name stays the label's text, so
+// that the result itself is read.
+QString Description(ResultLabel label) {
+  switch (label) {
+    case ResultLabel::Pd: return QStringLiteral("Potencia de diseño");
+    case ResultLabel::i: return QStringLiteral("Relación de velocidades");
+    case ResultLabel::z2: return QStringLiteral("Dientes de la rueda grande");
+    case ResultLabel::nr: return QStringLiteral("Velocidad real de la rueda conducida");
+    case ResultLabel::D1: return QStringLiteral("Diámetro de paso de la rueda pequeña");
+    case ResultLabel::D2: return QStringLiteral("Diámetro de paso de la rueda grande");
+    case ResultLabel::L: return QStringLiteral("Longitud de la cadena en pasos");
+    case ResultLabel::C: return QStringLiteral("Distancia entre centros en pasos");
+    case ResultLabel::Cin: return QStringLiteral("Distancia entre centros en la unidad del paso");
+    case ResultLabel::L_: return QStringLiteral("Longitud de la cadena en la unidad del paso");
+    case ResultLabel::FS: return QStringLiteral("Factor de servicio");
+  }
+  return {};
+}
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The boxes of the wrapped captions were sized for a small font; a wider
 // default font would cut "Tipo de Impulsor" short. Their font steps down
@@ -143,67 +149,21 @@ QFont WrappedCaptionFont(QFont font) {
   return font;
 }
 
-bool SizesItself(Kind kind) { return kind == Kind::Caption || kind == Kind::Result; }
-
-QWidget* NewWidget(const Control& control, QWidget* parent) {
-  const QString text = QString::fromUtf8(control.text);
-  switch (control.kind) {
-    case Kind::Caption: return new QLabel(text, parent);
-    case Kind::Result: {
-      auto* label = new QLabel(text, parent);
-      // The accessible name stays the label's text, so a screen reader reads the result.
-      label->setAccessibleDescription(QString::fromUtf8(control.description));
-      return label;
-    }
-    case Kind::WrappedCaption: {
-      auto* label = new QLabel(text, parent);
-      label->setWordWrap(true);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      return label;
-    }
-    case Kind::TextBox: return new QLineEdit(text, parent);
-    case Kind::List: {
-      auto* list = new QComboBox(parent);
-      list->setEditable(true);
-      // The lists are fixed: what is typed in them is used as it stands, never added.
-      list->setInsertPolicy(QComboBox::NoInsert);
-      list->completer()->setCaseSensitivity(Qt::CaseSensitive);
-      list->setEditText(text);
-      return list;
-    }
-    case Kind::Button: {
-      auto* button = new QPushButton(text, parent);
-      // Enter presses a button that has the focus; no button is pressed from elsewhere.
-      button->setAutoDefault(true);
-      return button;
-    }
-  }
-  return nullptr;
-}
-
-QWidget* Create(const Control& control, QWidget* parent) {
-  QWidget* widget = NewWidget(control, parent);
-  widget->setObjectName(control.name);
-  const QRect pixels = TwipsRect(control.twips);
-  if (SizesItself(control.kind)) {
-    widget->move(pixels.topLeft());
-    widget->adjustSize();
-  } else {
-    widget->setGeometry(pixels);
-  }
-  return widget;
-}
-
-// The two lists offer exactly the rows and columns of the service-factor
+// The two lists offer exactly the rows and the columns of the service-factor
 // table, and open showing their prompt rather than an entry.
-void Fill(QComboBox* list, const auto& entries) {
-  const QString prompt = list->currentText();
-  for (std::string_view entry : entries) {
-    list->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
-  }
+QComboBox* NewList(const QString& prompt, std::string_view DriveInputs::*feeds, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setEditable(true);
+  // The lists are fixed: what is typed in them is used as it stands, never added.
+  list->setInsertPolicy(QComboBox::NoInsert);
+  list->completer()->setCaseSensitivity(Qt::CaseSensitive);
+  const auto& entries =
+      feeds == &DriveInputs::carga ? kServiceFactors.loads : kServiceFactors.drivers;
+  for (std::string_view entry : entries) list->addItem(Text(entry));
   list->setCurrentIndex(-1);
   list->setEditText(prompt);
   list->lineEdit()->setCursorPosition(0);  // from its start
+  return list;
 }
 
 }  // namespace
@@ -215,60 +175,105 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
   setGeometry(TwipsRect(3060, 915, 9570, 5055));
   state_.PI = kDrivePi;
 
-  auto* frame = new QGroupBox("datos de entrada", this);
-  frame->setObjectName("Frame1");
-  frame->setGeometry(TwipsRect(360, 360, 7095, 4575));
-  const QFont caption_font = WrappedCaptionFont(font());
-  for (const Control& control : kFrameControls) {
-    QWidget* widget = Create(control, frame);
-    if (control.kind == Kind::WrappedCaption) widget->setFont(caption_font);
-  }
-  auto* tabla = static_cast<QPushButton*>(
-      Create({Kind::Button, "cmd_Tabla", "Mostrar Tabla #80 ", {7680, 480, 1815, 615}}, this));
+  std::map<int, QWidget*> focus_order;
+  QWidget* frame = nullptr;
+  auto place = [&](const Control& control, QWidget* container) {
+    QWidget* widget = create(control, container);
+    if (control.tab > 0) focus_order[control.tab] = widget;
+    if (control.kind == Kind::Frame) frame = widget;
+    return widget;
+  };
+  for (const Control& control : kWindowControls) place(control, this);
 
+  const QFont caption_font = WrappedCaptionFont(font());
+  QLabel* caption = nullptr;
   for (const Control& control : kFrameControls) {
-    if (control.buddy) {
-      findChild<QLabel*>(control.name)->setBuddy(findChild<QWidget*>(control.buddy));
-    }
+    QWidget* widget = place(control, frame);
+    if (caption) caption->setBuddy(widget);
+    caption = qobject_cast<QLabel*>(widget);
+    if (control.kind == Kind::WrappedCaption) widget->setFont(caption_font);
+    if (control.kind != Kind::Caption && control.kind != Kind::WrappedCaption) caption = nullptr;
   }
-  for (ResultLabel label : kResultLabels) {
-    results_[static_cast<std::size_t>(label)] =
-        findChild<QLabel*>(QString::fromUtf8(LabelName(label).data()));
-  }
-  ne_ = findChild<QLineEdit*>("txt_ne");
-  ns_ = findChild<QLineEdit*>("txt_ns");
-  pm_ = findChild<QLineEdit*>("txt_Pm");
-  z1_ = findChild<QLineEdit*>("txt_Z1");
-  paso_ = findChild<QLineEdit*>("txt_Paso");
-  carga_ = findChild<QComboBox*>("cbo_Carga");
-  impulsor_ = findChild<QComboBox*>("cbo_Impulsor");
-  Fill(carga_, kServiceFactors.loads);
-  Fill(impulsor_, kServiceFactors.drivers);
 
   QWidget* previous = nullptr;
-  for (const char* name : kFocusOrder) {
-    QWidget* next = findChild<QWidget*>(name);
-    if (previous) setTabOrder(previous, next);
-    previous = next;
+  for (const auto& [tab, widget] : focus_order) {
+    if (previous) setTabOrder(previous, widget);
+    previous = widget;
   }
-  ne_->setFocus();
+  focus_order.begin()->second->setFocus();
+}
 
-  connect(findChild<QPushButton*>("cmd_Calcular"), &QPushButton::clicked, this,
-          &MainWindow::calculate);
-  connect(tabla, &QPushButton::clicked, this, &MainWindow::showTable);
+QWidget* MainWindow::create(const Control& control, QWidget* container) {
+  const QString text = QString::fromUtf8(control.text);
+  QWidget* widget = nullptr;
+  bool sizes_itself = false;
+  switch (control.kind) {
+    case Kind::Frame: widget = new QGroupBox(text, container); break;
+    case Kind::Caption:
+      widget = new QLabel(text, container);
+      sizes_itself = true;
+      break;
+    case Kind::WrappedCaption: {
+      auto* label = new QLabel(text, container);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      widget = label;
+      break;
+    }
+    case Kind::TextBox: {
+      auto* box = new QLineEdit(text, container);
+      inputs_.push_back({std::get<std::string_view DriveInputs::*>(control.role), box});
+      widget = box;
+      break;
+    }
+    case Kind::List: {
+      const auto feeds = std::get<std::string_view DriveInputs::*>(control.role);
+      auto* list = NewList(text, feeds, container);
+      inputs_.push_back({feeds, list->lineEdit()});
+      widget = list;
+      break;
+    }
+    case Kind::Button: {
+      auto* button = new QPushButton(text, container);
+      // Enter presses a button that has the focus; no button is pressed from elsewhere.
+      button->setAutoDefault(true);
+      connect(button, &QPushButton::clicked, this,
+              std::get<Action>(control.role) == Action::Calculate ? &MainWindow::calculate
+                                                                  : &MainWindow::showTable);
+      widget = button;
+      break;
+    }
+    case Kind::Result: {
+      const auto label = std::get<ResultLabel>(control.role);
+      auto* result = new QLabel(text, container);
+      result->setAccessibleDescription(Description(label));
+      results_[static_cast<std::size_t>(label)] = result;
+      widget = result;
+      sizes_itself = true;
+      break;
+    }
+  }
+  widget->setObjectName(control.name);
+  const QRect pixels = TwipsRect(control.twips);
+  if (sizes_itself) {
+    widget->move(pixels.topLeft());
+    widget->adjustSize();
+  } else {
+    widget->setGeometry(pixels);
+  }
+  return widget;
 }
 
 void MainWindow::calculate() {
-  const std::string ne = ne_->text().toStdString();
-  const std::string ns = ns_->text().toStdString();
-  const std::string pm = pm_->text().toStdString();
-  const std::string z1 = z1_->text().toStdString();
-  const std::string paso = paso_->text().toStdString();
-  const std::string carga = carga_->currentText().toStdString();
-  const std::string impulsor = impulsor_->currentText().toStdString();
+  // The texts live here while the calculation reads them through DriveInputs.
+  std::array<std::string, 7> texts;
+  DriveInputs inputs;
+  for (std::size_t k = 0; k < inputs_.size(); ++k) {
+    texts[k] = inputs_[k].second->text().toStdString();
+    inputs.*inputs_[k].first = texts[k];
+  }
   try {
-    RunCalculation({ne, ns, pm, z1, paso, carga, impulsor}, format_, state_,
-                   [this](const ResultLine& line) { apply(line); });
+    RunCalculation(inputs, format_, state_, [this](const ResultLine& line) { apply(line); });
   } catch (const CalcError& error) {
     QMessageBox::critical(this, "Rolvia", ErrorMessage(error.kind()));
   }

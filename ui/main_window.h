@@ -4,18 +4,22 @@
 
 #include <QWidget>
 #include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "calc/drive_calculation.h"
 #include "calc/drive_state.h"
 #include "calc/number_format.h"
 #include "calc/result_line.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 
 namespace rolvia {
 
 class TableWindow;
+struct Control;  // a row of the window's control table, in main_window.cpp
 
 // frm_Rolvia, the program's main window: five input boxes, two lists, the
 // "Cacular" button that runs the calculation into eleven result labels, and
@@ -32,19 +36,17 @@ class MainWindow : public QWidget {
   const DriveState& state() const { return state_; }
 
  private:
+  // Makes the control of one table row inside `container` and keeps what
+  // the window needs of it.
+  QWidget* create(const Control& control, QWidget* container);
   void calculate();
   void showTable();
   void apply(const ResultLine& line);
 
   NumberFormat format_;
   DriveState state_;
-  QLineEdit* ne_ = nullptr;
-  QLineEdit* ns_ = nullptr;
-  QLineEdit* pm_ = nullptr;
-  QLineEdit* z1_ = nullptr;
-  QLineEdit* paso_ = nullptr;
-  QComboBox* carga_ = nullptr;
-  QComboBox* impulsor_ = nullptr;
+  // Each box, and each list's text, with the input of the calculation it feeds.
+  std::vector<std::pair<std::string_view DriveInputs::*, QLineEdit*>> inputs_;
   std::array<QLabel*, kResultLabels.size()> results_{};
   TableWindow* table_ = nullptr;  // created on first use, then kept hidden
 };

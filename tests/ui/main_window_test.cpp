@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "calc/drive_state.h"
+#include "tests/fixture.h"
 #include "tests/ui/modal.h"
 #include "ui/application_setup.h"
 #include "ui/main_window.h"
@@ -35,8 +35,14 @@ QString TextOf(QWidget* widget) {
   return {};
 }
 
-const char* const kResultNames[] = {"lbl_Pd", "lbl_i", "lbl_z2",  "lbl_nr", "lbl_D1", "lbl_D2",
-                                    "lbl_L",  "lbl_C", "lbl_Cin", "lbl_L_", "lbl_FS"};
+QString Name(rolvia::ResultLabel label) {
+  const std::string_view name = rolvia::fixture::ResultName(label);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -90,10 +96,9 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("sizesItself");
 
-    auto row = [](const char* name, const char* cls, const char* caption, const char* container,
-                  QRect geometry, bool sizes_itself = false) {
-      QTest::newRow(name) << cls << QString::fromUtf8(caption) << container << geometry
-                          << sizes_itself;
+    auto row = [](const QString& name, const char* cls, const QString& caption,
+                  const char* container, QRect geometry, bool sizes_itself = false) {
+      QTest::newRow(qPrintable(name)) << cls << caption << container << geometry << sizes_itself;
     };
     row("Frame1", "QGroupBox", "datos de entrada", "frm_Rolvia", {24, 24, 473, 305});
     row("cmd_Tabla", "QPushButton", "Mostrar Tabla #80 ", "frm_Rolvia", {512, 32, 121, 41});
@@ -105,24 +110,26 @@ class MainWindowTest : public QObject {
     row("txt_Pm", "QLineEdit", "5", "Frame1", {40, 88, 113, 19});
     row("cmd_Calcular", "QPushButton", "Cacular", "Frame1", {184, 48, 129, 25});
     row("Label7", "QLabel", "Tipo de Carga", "Frame1", {16, 120, 41, 33});
-    row("cbo_Carga", "QComboBox", "(Seleccione Tipo de Carga)", "Frame1", {72, 120, 161, 21});
+    row("cbo_Carga", "QComboBox", Text(rolvia::fixture::kLoadPrompt), "Frame1", {72, 120, 161, 21});
     row("Label8", "QLabel", "Tipo de Impulsor", "Frame1", {16, 152, 41, 33});
-    row("cbo_Impulsor", "QComboBox", "(Seleccione Tipo de Impulsor)", "Frame1", {72, 160, 161, 21});
+    row("cbo_Impulsor", "QComboBox", Text(rolvia::fixture::kDriverPrompt), "Frame1",
+        {72, 160, 161, 21});
     row("Label5", "QLabel", "Z1", "Frame1", {16, 216, 0, 0}, true);
     row("txt_Z1", "QLineEdit", "20", "Frame1", {40, 216, 113, 19});
     row("Label6", "QLabel", "Paso", "Frame1", {8, 248, 0, 0}, true);
     row("txt_Paso", "QLineEdit", ".5", "Frame1", {40, 248, 113, 19});
-    row("lbl_Pd", "QLabel", "= PD", "Frame1", {328, 24, 0, 0}, true);
-    row("lbl_i", "QLabel", "= i", "Frame1", {328, 48, 0, 0}, true);
-    row("lbl_z2", "QLabel", "= z2", "Frame1", {320, 72, 0, 0}, true);
-    row("lbl_nr", "QLabel", "= NR", "Frame1", {320, 96, 0, 0}, true);
-    row("lbl_D1", "QLabel", "= D1", "Frame1", {320, 120, 0, 0}, true);
-    row("lbl_D2", "QLabel", "= D2", "Frame1", {320, 144, 0, 0}, true);
-    row("lbl_L", "QLabel", "= L", "Frame1", {320, 168, 0, 0}, true);
-    row("lbl_C", "QLabel", "= C", "Frame1", {320, 192, 0, 0}, true);
-    row("lbl_Cin", "QLabel", "= Cin", "Frame1", {320, 208, 0, 0}, true);
-    row("lbl_L_", "QLabel", "= L_", "Frame1", {320, 232, 0, 0}, true);
-    row("lbl_FS", "QLabel", "=FS", "Frame1", {320, 256, 0, 0}, true);
+    using rolvia::ResultLabel;
+    row(Name(ResultLabel::Pd), "QLabel", "= PD", "Frame1", {328, 24, 0, 0}, true);
+    row(Name(ResultLabel::i), "QLabel", "= i", "Frame1", {328, 48, 0, 0}, true);
+    row(Name(ResultLabel::z2), "QLabel", "= z2", "Frame1", {320, 72, 0, 0}, true);
+    row(Name(ResultLabel::nr), "QLabel", "= NR", "Frame1", {320, 96, 0, 0}, true);
+    row(Name(ResultLabel::D1), "QLabel", "= D1", "Frame1", {320, 120, 0, 0}, true);
+    row(Name(ResultLabel::D2), "QLabel", "= D2", "Frame1", {320, 144, 0, 0}, true);
+    row(Name(ResultLabel::L), "QLabel", "= L", "Frame1", {320, 168, 0, 0}, true);
+    row(Name(ResultLabel::C), "QLabel", "= C", "Frame1", {320, 192, 0, 0}, true);
+    row(Name(ResultLabel::Cin), "QLabel", "= Cin", "Frame1", {320, 208, 0, 0}, true);
+    row(Name(ResultLabel::L_), "QLabel", "= L_", "Frame1", {320, 232, 0, 0}, true);
+    row(Name(ResultLabel::FS), "QLabel", "=FS", "Frame1", {320, 256, 0, 0}, true);
   }
 
   void controls() {
@@ -203,7 +210,9 @@ class MainWindowTest : public QObject {
         {"Label1", "txt_ne"},      {"Label2", "txt_ns"},   {"label3", "txt_Pm"},
         {"Label5", "txt_Z1"},      {"Label6", "txt_Paso"}, {"Label7", "cbo_Carga"},
         {"Label8", "cbo_Impulsor"}};
-    for (const auto& [caption, box] : buddies) {
+    for (const auto& pair : buddies) {
+      const char* caption = pair.first;
+      const char* box = pair.second;
       QCOMPARE(child<QLabel>(*window, caption)->buddy(), child(*window, box));
       // Screen readers on Linux take a box's name from the label that labels it.
       QAccessibleInterface* access = QAccessible::queryAccessibleInterface(child(*window, box));
@@ -219,10 +228,11 @@ class MainWindowTest : public QObject {
         QAccessible::queryAccessibleInterface(child(*window, "txt_ne"))->text(QAccessible::Name),
         "ne");
     click(*window, "cmd_Calcular");
-    for (const char* name : kResultNames) {
-      auto* label = child<QLabel>(*window, name);
-      QVERIFY2(label->accessibleName().isEmpty(), name);
-      QVERIFY2(!label->accessibleDescription().isEmpty(), name);
+    for (rolvia::ResultLabel result : rolvia::kResultLabels) {
+      const QString name = Name(result);
+      auto* label = child<QLabel>(*window, qPrintable(name));
+      QVERIFY2(label->accessibleName().isEmpty(), qPrintable(name));
+      QVERIFY2(!label->accessibleDescription().isEmpty(), qPrintable(name));
       QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
                label->text());
     }
@@ -247,8 +257,9 @@ class MainWindowTest : public QObject {
                                   "D1= 3.20",   "D2= 7.33",  "L= 114.00", "C= 40.29",
                                   "Cin= 20.14", "L_= 57.00", "FS= 0"};
     for (int k = 0; k < expected.size(); ++k) {
-      QCOMPARE(text(*window, kResultNames[k]), expected[k]);
-      auto* label = child(*window, kResultNames[k]);
+      const QString name = Name(rolvia::kResultLabels[static_cast<std::size_t>(k)]);
+      QCOMPARE(text(*window, qPrintable(name)), expected[k]);
+      auto* label = child(*window, qPrintable(name));
       QCOMPARE(label->size(), label->sizeHint());
     }
     QCOMPARE(child(*window, "lbl_L")->x(), left_of_l);  // grew to the right only

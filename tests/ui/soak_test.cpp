@@ -24,6 +24,7 @@
 #include "calc/calc_error.h"
 #include "calc/drive_calculation.h"
 #include "calc/service_factor.h"
+#include "tests/fixture.h"
 #include "ui/main_window.h"
 
 using rolvia::DriveInputs;
@@ -97,11 +98,6 @@ class TextMaker {
   std::mt19937 random_;
 };
 
-bool Same(const DriveState& a, const DriveState& b) {
-  return a.PD == b.PD && a.i == b.i && a.z2 == b.z2 && a.NR == b.NR && a.D1 == b.D1 &&
-         a.D2 == b.D2 && a.L == b.L && a.PI == b.PI && a.C == b.C && a.Cin == b.Cin && a.FS == b.FS;
-}
-
 // The offscreen platform warns each time a message box sizes itself; a few
 // thousand of those would bury the test's own output.
 QtMessageHandler previous_handler = nullptr;
@@ -150,7 +146,8 @@ class SoakTest : public QObject {
     std::map<ResultLabel, QLabel*> labels;
     std::map<ResultLabel, QString> expected;
     for (ResultLabel label : rolvia::kResultLabels) {
-      labels[label] = window.findChild<QLabel*>(QString::fromUtf8(rolvia::LabelName(label).data()));
+      const std::string name(rolvia::fixture::ResultName(label));
+      labels[label] = window.findChild<QLabel*>(QString::fromStdString(name));
       expected[label] = labels[label]->text();
     }
 
@@ -161,9 +158,10 @@ class SoakTest : public QObject {
     int failures = 0;
     for (int click = 0; click < kClicks; ++click) {
       for (QLineEdit* box : boxes) box->setText(QString::fromStdString(make.box()));
-      carga->setEditText(QString::fromStdString(make.list(loads, "(Seleccione Tipo de Carga)")));
+      carga->setEditText(
+          QString::fromStdString(make.list(loads, std::string(rolvia::fixture::kLoadPrompt))));
       impulsor->setEditText(
-          QString::fromStdString(make.list(drivers, "(Seleccione Tipo de Impulsor)")));
+          QString::fromStdString(make.list(drivers, std::string(rolvia::fixture::kDriverPrompt))));
 
       // What the calculation gives for the texts the boxes actually hold.
       std::array<std::string, 7> texts;
@@ -196,7 +194,7 @@ class SoakTest : public QObject {
       for (const auto& [label, text] : expected) {
         QVERIFY2(labels[label]->text() == text, qPrintable(context + ": " + labels[label]->text()));
       }
-      QVERIFY2(Same(window.state(), state), qPrintable(context));
+      QVERIFY2(window.state() == state, qPrintable(context));
       // Still answering: no window left modal, and a queued event gets through.
       QVERIFY2(!QApplication::activeModalWidget(), qPrintable(context));
       bool answered = false;
