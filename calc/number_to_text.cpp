@@ -44,12 +44,12 @@ Significand ToSignificand(double value) {
 
 // Adds one to a string of decimal digits.
 void Increment(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
+  for (std::size_t k = digits.size(); k-- > 0;) {
+    if (digits[k] != '9') {
+      ++digits[k];
       return;
     }
-    *it = '0';
+    digits[k] = '0';
   }
   digits.insert(digits.begin(), '1');
 }
@@ -101,7 +101,7 @@ std::string GeneralNumber(double value, const NumberFormat& format) {
       text += s.digits;
       text.append(static_cast<std::size_t>(s.exponent + 1 - digit_count), '0');
     } else {
-      const auto point = static_cast<std::size_t>(s.exponent + 1);
+      const auto point = static_cast<std::size_t>(s.exponent) + 1;
       text.append(s.digits, 0, point);
       text += format.decimal;
       text.append(s.digits, point);

@@ -222,14 +222,14 @@ QWidget* MainWindow::create(const Control& control, QWidget* container) {
     }
     case Kind::TextBox: {
       auto* box = new QLineEdit(text, container);
-      inputs_.push_back({std::get<std::string_view DriveInputs::*>(control.role), box});
+      inputs_.emplace_back(std::get<std::string_view DriveInputs::*>(control.role), box);
       widget = box;
       break;
     }
     case Kind::List: {
       const auto feeds = std::get<std::string_view DriveInputs::*>(control.role);
       auto* list = NewList(text, feeds, container);
-      inputs_.push_back({feeds, list->lineEdit()});
+      inputs_.emplace_back(feeds, list->lineEdit());
       widget = list;
       break;
     }

@@ -24,7 +24,7 @@ class TableWindowTest : public QObject {
 
   // Clicks cmd_Tabla and hands the table window, while it shows, to `look`,
   // then presses "Regresar".
-  void openTable(std::function<void(QWidget*)> look) {
+  void openTable(const std::function<void(QWidget*)>& look) {
     WhenModal([look](QWidget* table) {
       if (!QTest::qWaitForWindowExposed(table)) qWarning("table window not shown");
       look(table);
