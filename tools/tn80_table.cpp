@@ -216,6 +216,23 @@ void DrawTable(QPainter& p, const Table& table) {
     p.drawText(QRect(kLeft + 60, y, kWidth - kLeft - 80, 30), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8(kTypes[type]));
   }
+
+  // Beside the types, how to read the numbers: a motor power typed in kW
+  // would pick a chain about a quarter too weak. The full stop matches the cells.
+  const char* const kReading[] = {"Potencias en hp (caballos de fuerza)",
+                                  "Compare PD en hp: 1 kW = 1.341 hp",
+                                  "Paso de 1 pulgada, cadena simple (una hilera)"};
+  const int note_left =
+      kLeft + 60 + p.fontMetrics().horizontalAdvance(QString::fromUtf8(kTypes[0])) + 26;
+  const QRect note(note_left, bottom + 14, right - note_left, 3 * 30 + 4);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawRect(note);
+  for (int line = 0; line < 3; ++line) {
+    p.setFont(Font(19, line == 0));
+    p.drawText(QRect(note.left() + 14, bottom + 16 + 30 * line, note.width() - 28, 30),
+               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kReading[line]));
+  }
+
   p.setFont(Font(16));
   p.drawText(QRect(kLeft + 8, y + 2, kWidth - 2 * kLeft, 26), Qt::AlignLeft | Qt::AlignVCenter,
              "Las líneas gruesas separan los tipos de lubricación. Potencia: el menor de los "
