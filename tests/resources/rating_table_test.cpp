@@ -127,23 +127,27 @@ TEST(RatingTable, SeventeenTeethMatchThePublishedRatings) {
 
 // Chain speed v = teeth x 1 in x rpm / 12 in ft/min; type I up to 170 ft/min,
 // type II up to 1500, type III above. The boundaries below are worked out by
-// hand, as the last of the table's 25 speeds in each type.
+// hand, as the last of the table's 25 speeds in each type. The rows hold the
+// cells nearest each limit in the whole table: 166.7 and 175 ft/min either side
+// of 170, and exactly 1500 and 1516.7 either side of 1500.
 TEST(RatingTable, LubricationChangesWhereTheChainSpeedSays) {
   const struct {
     int teeth;
     int last_type_one;  // rpm
     int last_type_two;  // rpm
   } kRows[] = {
-      // 9 x 200 / 12 = 150, 9 x 300 / 12 = 225; 9 x 2000 / 12 = 1500 exactly (still II),
-      // 9 x 2200 / 12 = 1650.
-      {9, 200, 2000},
-      // 12 x 150 / 12 = 150, 12 x 200 / 12 = 200; 12 x 1400 / 12 = 1400, 12 x 1600 / 12 = 1600.
-      {12, 150, 1400},
+      // 10 x 200 / 12 = 166.7, 10 x 300 / 12 = 250; 10 x 1800 / 12 = 1500 exactly (still II),
+      // 10 x 2000 / 12 = 1666.7.
+      {10, 200, 1800},
+      // 14 x 100 / 12 = 116.7, 14 x 150 / 12 = 175; 14 x 1200 / 12 = 1400,
+      // 14 x 1400 / 12 = 1633.3.
+      {14, 100, 1200},
       // 17 x 100 / 12 = 141.7, 17 x 150 / 12 = 212.5; 17 x 1000 / 12 = 1416.7,
       // 17 x 1100 / 12 = 1558.3.
       {17, 100, 1000},
-      // 24 x 50 / 12 = 100, 24 x 100 / 12 = 200; 24 x 700 / 12 = 1400, 24 x 800 / 12 = 1600.
-      {24, 50, 700},
+      // 26 x 50 / 12 = 108.3, 26 x 100 / 12 = 216.7; 26 x 600 / 12 = 1300,
+      // 26 x 700 / 12 = 1516.7.
+      {26, 50, 600},
       // 45 x 25 / 12 = 93.75, 45 x 50 / 12 = 187.5; 45 x 400 / 12 = 1500 exactly (still II),
       // 45 x 500 / 12 = 1875.
       {45, 25, 400},
