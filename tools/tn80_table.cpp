@@ -17,8 +17,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
+
+#include <png.h>
+#include <zlib.h>
+
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -212,30 +216,61 @@ void DrawTable(QPainter& p, const Table& table) {
     p.drawText(QRect(kLeft + 60, y, kWidth - kLeft - 80, 30), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8(kTypes[type]));
   }
+
+  // Beside the types, how to read the numbers: a motor power typed in kW
+  // would pick a chain about a quarter too weak. The full stop matches the cells.
+  const char* const kReading[] = {"Potencias en hp (caballos de fuerza)",
+                                  "Compare PD en hp: 1 kW = 1.341 hp",
+                                  "Paso de 1 pulgada, cadena simple (una hilera)"};
+  const int note_left =
+      kLeft + 60 + p.fontMetrics().horizontalAdvance(QString::fromUtf8(kTypes[0])) + 26;
+  const QRect note(note_left, bottom + 14, right - note_left, 3 * 30 + 4);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawRect(note);
+  for (int line = 0; line < 3; ++line) {
+    p.setFont(Font(19, line == 0));
+    p.drawText(QRect(note.left() + 14, bottom + 16 + 30 * line, note.width() - 28, 30),
+               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kReading[line]));
+  }
+
   p.setFont(Font(16));
   p.drawText(QRect(kLeft + 8, y + 2, kWidth - 2 * kLeft, 26), Qt::AlignLeft | Qt::AlignVCenter,
              "Las líneas gruesas separan los tipos de lubricación. Potencia: el menor de los "
              "límites de las placas y de los rodillos y casquillos.");
 }
 
-std::uint32_t Crc32(const QByteArray& bytes) {
-  std::uint32_t crc = 0xffffffffu;
-  for (char byte : bytes) {
-    crc ^= static_cast<std::uint8_t>(byte);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+// libpng reports an error by jumping back here; only plain C data lives
+// between the setjmp and the jump, so no destructor is skipped.
+bool EncodePng(const QImage& rgb, QByteArray& png) {
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (writer == nullptr) return false;
+  png_infop info = png_create_info_struct(writer);
+  if (info == nullptr || setjmp(png_jmpbuf(writer))) {
+    png_destroy_write_struct(&writer, &info);
+    return false;
   }
-  return ~crc;
-}
-
-QByteArray BigEndian(std::uint32_t value) {
-  QByteArray bytes(4, 0);
-  for (int k = 0; k < 4; ++k) bytes[k] = static_cast<char>(value >> (24 - 8 * k));
-  return bytes;
-}
-
-QByteArray Chunk(const char* type, const QByteArray& data) {
-  const QByteArray body = QByteArray(type, 4) + data;
-  return BigEndian(static_cast<std::uint32_t>(data.size())) + body + BigEndian(Crc32(body));
+  png_set_write_fn(
+      writer, &png,
+      [](png_structp w, png_bytep data, std::size_t size) {
+        static_cast<QByteArray*>(png_get_io_ptr(w))
+            ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+      },
+      nullptr);
+  png_set_IHDR(writer, info, static_cast<png_uint_32>(rgb.width()),
+               static_cast<png_uint_32>(rgb.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_compression_level(writer, Z_BEST_COMPRESSION);
+  // zlib's default strategy rather than libpng's Z_FILTERED, and a buffer
+  // larger than either picture's stream, so that all rows go into one IDAT
+  // chunk: the pictures come out byte for byte as before libpng wrote them.
+  png_set_compression_strategy(writer, Z_DEFAULT_STRATEGY);
+  png_set_compression_buffer_size(writer, std::size_t{1} << 20);
+  png_write_info(writer, info);
+  for (int y = 0; y < rgb.height(); ++y) png_write_row(writer, rgb.constScanLine(y));
+  png_write_end(writer, nullptr);
+  png_destroy_write_struct(&writer, &info);
+  return true;
 }
 
 // An 8-bit RGB PNG whose rows all use the "Sub" filter. Qt writes rows
@@ -243,21 +278,8 @@ QByteArray Chunk(const char* type, const QByteArray& data) {
 // fast to decode, which the table window does when it first opens.
 bool SavePng(const QImage& image, const QString& path) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  QByteArray rows;
-  const qsizetype stride = rgb.width() * 3;
-  rows.reserve((stride + 1) * rgb.height());
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* line = reinterpret_cast<const char*>(rgb.constScanLine(y));
-    rows += char{1};  // Sub: each byte less the same colour of the pixel before
-    for (qsizetype x = 0; x < stride; ++x)
-      rows += static_cast<char>(line[x] - (x >= 3 ? line[x - 3] : 0));
-  }
-  QByteArray header = BigEndian(static_cast<std::uint32_t>(rgb.width())) +
-                      BigEndian(static_cast<std::uint32_t>(rgb.height()));
-  header += QByteArray("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no interlace
-  // qCompress gives a zlib stream behind four bytes of length, which PNG does without.
-  const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
-                         Chunk("IDAT", qCompress(rows, 9).mid(4)) + Chunk("IEND", {});
+  QByteArray png;
+  if (!EncodePng(rgb, png)) return false;
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(png) == png.size();
 }
