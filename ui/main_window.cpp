@@ -18,6 +18,8 @@
 
 #include "calc/calc_error.h"
 #include "calc/service_factor.h"
+#include "ui/control_help.h"
+#include "ui/copyable_label.h"
 #include "ui/error_message.h"
 #include "ui/table_window.h"
 #include "ui/twips.h"
@@ -93,25 +95,6 @@ const Control kFrameControls[] = {
   {Kind::Result,         "lbl_FS",       "=FS",                          {4800, 3840, 285, 195}, 0, ResultLabel::FS},
 };
 // clang-format on
-
-// What screen readers say a result is; its name stays the label's text, so
-// that the result itself is read.
-QString Description(ResultLabel label) {
-  switch (label) {
-    case ResultLabel::Pd: return QStringLiteral("Potencia de diseño");
-    case ResultLabel::i: return QStringLiteral("Relación de velocidades");
-    case ResultLabel::z2: return QStringLiteral("Dientes de la rueda grande");
-    case ResultLabel::nr: return QStringLiteral("Velocidad real de la rueda conducida");
-    case ResultLabel::D1: return QStringLiteral("Diámetro de paso de la rueda pequeña");
-    case ResultLabel::D2: return QStringLiteral("Diámetro de paso de la rueda grande");
-    case ResultLabel::L: return QStringLiteral("Longitud de la cadena en pasos");
-    case ResultLabel::C: return QStringLiteral("Distancia entre centros en pasos");
-    case ResultLabel::Cin: return QStringLiteral("Distancia entre centros en la unidad del paso");
-    case ResultLabel::L_: return QStringLiteral("Longitud de la cadena en la unidad del paso");
-    case ResultLabel::FS: return QStringLiteral("Factor de servicio");
-  }
-  return {};
-}
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -246,7 +229,7 @@ QWidget* MainWindow::create(const Control& control, QWidget* container) {
     case Kind::Result: {
       const auto label = std::get<ResultLabel>(control.role);
       auto* result = new QLabel(text, container);
-      result->setAccessibleDescription(Description(label));
+      MakeCopyable(result);  // into a report; Tab still walks only the inputs
       results_[static_cast<std::size_t>(label)] = result;
       widget = result;
       sizes_itself = true;
@@ -254,6 +237,12 @@ QWidget* MainWindow::create(const Control& control, QWidget* container) {
     }
   }
   widget->setObjectName(control.name);
+  // The accessible name stays the caption, or for a box its caption's text;
+  // the description says what the control means, as the tooltip does.
+  if (const QString help = HelpFor(control.name, format_); !help.isEmpty()) {
+    widget->setToolTip(help);
+    widget->setAccessibleDescription(help);
+  }
   const QRect pixels = TwipsRect(control.twips);
   if (sizes_itself) {
     widget->move(pixels.topLeft());
@@ -272,10 +261,18 @@ void MainWindow::calculate() {
     texts[k] = inputs_[k].second->text().toStdString();
     inputs.*inputs_[k].first = texts[k];
   }
+  std::size_t delivered = 0;
   try {
-    RunCalculation(inputs, format_, state_, [this](const ResultLine& line) { apply(line); });
+    RunCalculation(inputs, format_, state_, [&](const ResultLine& line) {
+      apply(line);
+      ++delivered;
+    });
   } catch (const CalcError& error) {
-    QMessageBox::critical(this, "Rolvia", ErrorMessage(error.kind()));
+    QMessageBox box(QMessageBox::Critical, "Rolvia", ErrorMessage(error.kind()), QMessageBox::Ok,
+                    this);
+    // The step that failed is the one after the last line delivered.
+    box.setInformativeText(WhereToLook(kStepOrder[delivered]));
+    box.exec();
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,7 +9,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <memory>
 
@@ -189,6 +192,10 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(walked, QStringList({"txt_ns", "txt_Pm", "cmd_Calcular", "txt_Z1", "txt_Paso",
                                   "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "txt_ne"}));
+    // The result labels can be selected with the mouse, yet Tab passes them by.
+    auto* result = child<QLabel>(*window, "lbl_FS");
+    QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(!(result->focusPolicy() & Qt::TabFocus));
     for (auto* button : window->findChildren<QPushButton*>()) {
       QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     }
@@ -236,6 +243,96 @@ class MainWindowTest : public QObject {
       QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
                label->text());
     }
+  }
+
+  // Every control a user works with says what it means and in which unit.
+  void everyControlExplainsItselfWithItsUnit_data() {
+    QTest::addColumn<QString>("unit");
+    auto row = [](const QString& name, const char* unit) {
+      QTest::newRow(qPrintable(name)) << QString::fromUtf8(unit);
+    };
+    row("txt_ne", "en rpm");
+    row("txt_ns", "en rpm");
+    row("txt_Pm", "en hp");
+    row("txt_Z1", "dientes");
+    row("txt_Paso", "en pulgadas u otra unidad de longitud");
+    row("cbo_Carga", "factor de servicio");
+    row("cbo_Impulsor", "factor de servicio");
+    row("cmd_Calcular", "factor de servicio");
+    row("cmd_Tabla", "en hp");
+    using rolvia::ResultLabel;
+    row(Name(ResultLabel::Pd), "en la unidad de Pm");
+    row(Name(ResultLabel::i), "sin unidad");
+    row(Name(ResultLabel::z2), "dientes");
+    row(Name(ResultLabel::nr), "en rpm");
+    row(Name(ResultLabel::D1), "en la unidad del paso");
+    row(Name(ResultLabel::D2), "en la unidad del paso");
+    row(Name(ResultLabel::L), "en pasos");
+    row(Name(ResultLabel::C), "en pasos");
+    row(Name(ResultLabel::Cin), "en la unidad del paso");
+    row(Name(ResultLabel::L_), "en la unidad del paso");
+    row(Name(ResultLabel::FS), "sin unidad");
+  }
+
+  void everyControlExplainsItselfWithItsUnit() {
+    QFETCH(QString, unit);
+    const auto window = open();
+    QWidget* widget = child(*window, QTest::currentDataTag());
+    QVERIFY2(widget->toolTip().contains(unit), qPrintable(widget->toolTip()));
+    QVERIFY(widget->toolTip().count('\n') <= 1);  // one or two lines
+    // A screen reader says the same after the control's name.
+    QCOMPARE(widget->accessibleDescription(), widget->toolTip());
+  }
+
+  void tooltipsShowThroughQtsOwnMechanism() {
+    const auto window = open();
+    QWidget* box = child(*window, "txt_Paso");
+    const QPoint inside(5, 5);
+    QHelpEvent help(QEvent::ToolTip, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), box->toolTip());
+    QToolTip::hideText();
+  }
+
+  void thePowerConversionUsesTheUsersDecimalSeparator() {
+    QVERIFY(child(*open(), "txt_Pm")->toolTip().contains("1 kW = 1.341 hp"));
+    const auto comma = open(rolvia::NumberFormat{",", "."});
+    QVERIFY(child(*comma, "txt_Pm")->toolTip().contains("1 kW = 1,341 hp"));
+  }
+
+  void aResultCanBeSelectedAndCopied() {
+    const auto window = open();
+    click(*window, "cmd_Calcular");
+    auto* result = child<QLabel>(*window, "lbl_nr");
+    QCOMPARE(result->text(), "NR= 326.09");
+    QCOMPARE(result->size(), result->sizeHint());  // still sized to its text
+    QApplication::clipboard()->clear();
+
+    // Dragging across the label selects its text; Ctrl+C copies it.
+    QTest::mousePress(result, Qt::LeftButton, {}, QPoint(1, result->height() / 2));
+    QTest::mouseMove(result, QPoint(result->width() - 1, result->height() / 2));
+    QTest::mouseRelease(result, Qt::LeftButton, {},
+                        QPoint(result->width() - 1, result->height() / 2));
+    QCOMPARE(result->selectedText(), "NR= 326.09");
+    QCOMPARE(QApplication::focusWidget(), result);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), "NR= 326.09");
+
+    // Its context menu copies in Spanish too: the whole line when nothing is selected.
+    QApplication::clipboard()->clear();
+    auto* other = child<QLabel>(*window, "lbl_Cin");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            other->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(other, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList actions;
+    for (QAction* action : menu->actions()) actions << action->text().section('\t', 0, 0);
+    QCOMPARE(actions, QStringList({"&Copiar", "Seleccionar todo"}));
+    menu->actions().first()->trigger();
+    menu->close();
+    QCOMPARE(QApplication::clipboard()->text(), "Cin= 20.14");
   }
 
   void textBoxMenusSpeakSpanish() {
@@ -294,33 +391,71 @@ class MainWindowTest : public QObject {
     QVERIFY(window->isVisible());
   }
 
-  void eachErrorKindHasItsMessage_data() {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("value");
+  // One failing input for each step that can fail: the message names the
+  // error's kind, and its informative text the quantity and the boxes to check.
+  void eachFailingStepSaysWhereToLook_data() {
+    QTest::addColumn<QStringList>("boxes");  // ne, ns, Pm, Z1, Paso
+    QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("message");
-    QTest::newRow("ns zero") << "txt_ns"
-                             << "0" << QString::fromUtf8("División por cero");
-    QTest::newRow("ne zero") << "txt_ne"
-                             << "0"
-                             << "Desbordamiento";
-    QTest::newRow("negative root") << "txt_Z1"
-                                   << "-1,000" << QString::fromUtf8("Argumento no válido");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QStringList>("named");
+    const QString mismatch = "No coinciden los tipos";
+    const QString by_zero = QString::fromUtf8("División por cero");
+    const QString overflow = "Desbordamiento";
+    auto row = [](const char* name, QStringList boxes, const char* decimal, QString message,
+                  const char* quantity, QStringList named) {
+      QTest::newRow(name) << boxes << decimal << message << quantity << named;
+    };
+    row("PD: Pm empty", {"750", "325", "", "20", ".5"}, ".", mismatch, "(PD)", {"Pm"});
+    row("i: ns zero", {"750", "0", "5", "20", ".5"}, ".", by_zero, "(i)", {"ne", "ns"});
+    row("Z2: Z1 with a word", {"750", "325", "5", "20 dientes", ".5"}, ".", mismatch, "(Z2)",
+        {"ne", "ns", "Z1"});
+    row("NR: ne zero", {"0", "325", "5", "20", ".5"}, ".", overflow, "(NR)", {"ne", "ns", "Z1"});
+    // Read with a full stop, 0,2e2 begins with 0 teeth; read with a comma it is 20.
+    row("D1: Z1 leads with zero", {"750", "325", "5", "0,2e2", ".5"}, ",", by_zero, "(D1)",
+        {"Z1", "Paso"});
+    row("D2: pitch too large", {"750", "325", "5", "20", "1.3e307"}, ".", overflow, "(D2)",
+        {"ne", "ns", "Z1", "Paso"});
+    row("L: beyond 32 bits", {"1", "1000000000", "5", "10000000000000", ".5"}, ".", overflow, "(L)",
+        {"ne", "ns", "Z1"});
+    row("C: negative root", {"750", "750", "5", "-1,000", ".5"}, ".",
+        QString::fromUtf8("Argumento no válido"), "(C)", {"ne", "ns", "Z1"});
+    row("Cin: pitch too large", {"750", "325", "5", "20", "1e307"}, ".", overflow, "(Cin)",
+        {"Paso"});
+    row("L_: pitch too large", {"750", "325", "5", "20", "3e306"}, ".", overflow, "(L_)", {"Paso"});
   }
 
-  void eachErrorKindHasItsMessage() {
-    QFETCH(QString, box);
-    QFETCH(QString, value);
+  void eachFailingStepSaysWhereToLook() {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, decimal);
     QFETCH(QString, message);
-    const auto window = open();
-    child<QLineEdit>(*window, qPrintable(box))->setText(value);
-    if (box == "txt_Z1") child<QLineEdit>(*window, "txt_ns")->setText("750");
+    QFETCH(QString, quantity);
+    QFETCH(QStringList, named);
+    const auto window = open(decimal == "," ? rolvia::NumberFormat{",", "."} : kFullStop);
+    const char* const box_names[] = {"txt_ne", "txt_ns", "txt_Pm", "txt_Z1", "txt_Paso"};
+    for (int k = 0; k < boxes.size(); ++k)
+      child<QLineEdit>(*window, box_names[k])->setText(boxes[k]);
     QString shown;
+    QString informative;
     WhenModal([&](QWidget* modal) {
-      shown = qobject_cast<QMessageBox*>(modal)->text();
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      shown = box->text();
+      informative = box->informativeText();
       modal->close();
     });
     click(*window, "cmd_Calcular");
     QCOMPARE(shown, message);
+    QVERIFY2(informative.startsWith("Al calcular ") && informative.contains(quantity),
+             qPrintable(informative));
+    // Which of the five boxes it names, as whole words ("paso" in "diámetro
+    // de paso" is not the box Paso).
+    QStringList mentioned;
+    for (const char* caption : {"ne", "ns", "Pm", "Z1", "Paso"}) {
+      if (informative.contains(QRegularExpression(QString("\\b%1\\b").arg(caption)))) {
+        mentioned << caption;
+      }
+    }
+    QCOMPARE(mentioned, named);
   }
 
   // Run once under the C locale and once under es_ES (see CMakeLists.txt).

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/control_help.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace rolvia {
+namespace {
+
+struct Help {
+  std::string_view name;
+  const char* text;  // UTF-8; {decimal} stands for the user's decimal separator
+};
+
+// In the words of the README's tables; a line break keeps a tooltip narrow.
+const Help kHelp[] = {
+    {"txt_ne", "ne: velocidad de la rueda motriz (pequeña), en rpm."},
+    {"txt_ns", "ns: velocidad deseada de la rueda conducida, en rpm."},
+    {"txt_Pm",
+     "Pm: potencia del motor, en hp, para compararla con la tabla.\n"
+     "De kW a hp: 1 kW = 1{decimal}341 hp."},
+    {"cmd_Calcular",
+     "Calcula el factor de servicio, la potencia de diseño, los dientes,\n"
+     "los diámetros, la longitud de la cadena y la distancia entre centros."},
+    {"cbo_Carga",
+     "Tipo de carga: Ligera, Choque Moderado o Choque Pesado.\n"
+     "Con el tipo de impulsor da el factor de servicio FS."},
+    {"cbo_Impulsor",
+     "Tipo de impulsor: Impulsor Hidráulico, Motor Electrico o Motor de Combustion.\n"
+     "Con el tipo de carga da el factor de servicio FS."},
+    {"txt_Z1", "Z1: dientes de la rueda pequeña."},
+    {"txt_Paso",
+     "Paso de la cadena, en pulgadas u otra unidad de longitud (1 para la n.º 80).\n"
+     "Se lee siempre con punto (.5, 1) y se ignora lo que siga al número."},
+    {"cmd_Tabla", "Muestra la tabla de potencias nominales de la cadena n.º 80, en hp."},
+    {"lbl_Pd", "PD: potencia de diseño, Pm × FS, en la unidad de Pm."},
+    {"lbl_i", "i: relación de velocidades ne / ns, sin unidad."},
+    {"lbl_z2", "Z2: dientes de la rueda grande, Z1 × i redondeado al entero más próximo."},
+    {"lbl_nr", "NR: velocidad real de la rueda conducida, ne × Z1 / Z2, en rpm."},
+    {"lbl_D1", "D1: diámetro de paso de la rueda pequeña, en la unidad del paso."},
+    {"lbl_D2", "D2: diámetro de paso de la rueda grande, en la unidad del paso."},
+    {"lbl_L",
+     "L: longitud de la cadena en pasos para 40 pasos entre centros;\n"
+     "si sale impar, se añade un eslabón."},
+    {"lbl_C", "C: distancia entre centros en pasos para esa longitud."},
+    {"lbl_Cin", "Cin: distancia entre centros en la unidad del paso, Paso × C."},
+    {"lbl_L_", "L_: longitud de la cadena en la unidad del paso, Paso × L."},
+    {"lbl_FS",
+     "FS: factor de servicio para la carga y el impulsor elegidos, sin unidad;\n"
+     "0 hasta elegir un par de las listas."},
+};
+
+}  // namespace
+
+QString HelpFor(std::string_view name, const NumberFormat& format) {
+  const auto* help = std::find_if(std::begin(kHelp), std::end(kHelp),
+                                  [name](const Help& entry) { return entry.name == name; });
+  if (help == std::end(kHelp)) return {};
+  return QString::fromUtf8(help->text)
+      .replace(QLatin1String("{decimal}"), QString::fromStdString(format.decimal));
+}
+
+}  // namespace rolvia

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "calc/number_format.h"
+
+namespace rolvia {
+
+// What a control of the main window means, with its unit, in one or two
+// short lines: the tooltip of every box, list, button and result label, and
+// what a screen reader says after the control's name. Numbers in it use the
+// user's decimal separator, as the results do:
+//
+//   HelpFor("txt_Pm", {",", "."}) ends "1 kW = 1,341 hp."
+//   HelpFor("lbl_nr", ...) is "NR: velocidad real de la rueda conducida, ne × Z1 / Z2, en rpm."
+//   HelpFor("Label1", ...) is empty: captions carry none.
+QString HelpFor(std::string_view name, const NumberFormat& format);
+
+}  // namespace rolvia
