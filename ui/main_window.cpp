@@ -21,6 +21,7 @@
 #include "ui/control_help.h"
 #include "ui/copyable_label.h"
 #include "ui/error_message.h"
+#include "ui/layout_font.h"
 #include "ui/table_window.h"
 #include "ui/twips.h"
 
@@ -156,6 +157,7 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
   setObjectName("frm_Rolvia");
   setWindowTitle("<<< ROLVIA >>>");
   setGeometry(TwipsRect(3060, 915, 9570, 5055));
+  setFont(LayoutFont(font(), *this));
   state_.PI = kDrivePi;
 
   std::map<int, QWidget*> focus_order;

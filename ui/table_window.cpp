@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/layout_font.h"
 #include "ui/twips.h"
 
 namespace rolvia {
@@ -17,6 +18,7 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setGeometry(TwipsRect(2115, 540, 10380, 9330));
+  setFont(LayoutFont(font(), *this));
 
   // The table is drawn twice, for ordinary screens and at twice the size for
   // dense ones, so each shows sharp and decodes no more than it needs.

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -41,6 +43,31 @@ QString TextOf(QWidget* widget) {
 QString Name(rolvia::ResultLabel label) {
   const std::string_view name = rolvia::fixture::ResultName(label);
   return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The window's own controls, those the layout places: Frame1, cmd_Tabla and
+// everything in the frame.
+QList<QWidget*> Controls(const QWidget& window) {
+  QList<QWidget*> controls;
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    const QString parent = widget->parentWidget()->objectName();
+    if (!widget->objectName().isEmpty() && (parent == "frm_Rolvia" || parent == "Frame1")) {
+      controls << widget;
+    }
+  }
+  return controls;
+}
+
+// Where a control draws: a label only where its text lies (a wrapped caption
+// has room to spare below its text), anything else over its whole area.
+QRect Inked(QWidget* widget) {
+  auto* label = qobject_cast<QLabel*>(widget);
+  if (!label) return widget->geometry();
+  const int flags =
+      static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  return label->fontMetrics()
+      .boundingRect(label->contentsRect(), flags, label->text())
+      .translated(label->pos());
 }
 
 QString Text(std::string_view text) {
@@ -156,6 +183,52 @@ class MainWindowTest : public QObject {
       QCOMPARE(widget->size(), widget->sizeHint());
     } else {
       QCOMPARE(widget->geometry(), geometry);
+    }
+  }
+
+  // GNOME and Ubuntu default to 11 points, Plasma to 10; the fixed layout
+  // keeps its text at the size it was drawn for, so nothing moves, overlaps
+  // or is cut off whatever the desktop asks for.
+  void keepsItsLayoutWhateverTheDesktopFont_data() {
+    QTest::addColumn<int>("points");
+    for (int points : {9, 10, 11, 14}) QTest::addRow("%d points", points) << points;
+  }
+
+  void keepsItsLayoutWhateverTheDesktopFont() {
+    QFETCH(int, points);
+    const auto reference = open();  // at the platform's own 9 points
+    click(*reference, "cmd_Calcular");
+    const QFont desktop = QApplication::font();
+    QFont asked = desktop;
+    asked.setPointSize(points);
+    QApplication::setFont(asked);
+    const auto window = open();
+    QApplication::setFont(desktop);
+    click(*window, "cmd_Calcular");
+
+    const QList<QWidget*> controls = Controls(*window);
+    QCOMPARE(controls.size(), 28);
+    for (QWidget* control : controls) {
+      const QString name = control->objectName();
+      QCOMPARE(control->geometry(), child(*reference, qPrintable(name))->geometry());
+      QCOMPARE(control->font().family(), asked.family());
+      if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width() &&
+                     metrics.height() <= room.height(),
+                 qPrintable(name));
+      }
+    }
+    for (QWidget* a : controls) {
+      for (QWidget* b : controls) {
+        if (a == b || a->parentWidget() != b->parentWidget()) continue;
+        QVERIFY2(!Inked(a).intersects(Inked(b)),
+                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
+      }
     }
   }
 
