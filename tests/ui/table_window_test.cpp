@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "tests/ui/modal.h"
 #include "ui/main_window.h"
@@ -71,6 +74,54 @@ class TableWindowTest : public QObject {
     });
     QVERIFY(looked);
     QVERIFY(!window_->findChild<QWidget*>("frm_TN80")->isVisible());
+  }
+
+  // Run on the default screen, which holds the window, and on small scaled
+  // ones (see CMakeLists.txt), which do not: there the whole window shrinks
+  // until it fits, frame and all, and Regresar stays wholly on the screen.
+  void fitsTheScreenItOpensOn() {
+    const QRect full(141, 36, 692, 622);
+    const QRect available = window_->screen()->availableGeometry();
+    const QMargins frame(window_->geometry().left() - window_->frameGeometry().left(),
+                         window_->geometry().top() - window_->frameGeometry().top(),
+                         window_->frameGeometry().right() - window_->geometry().right(),
+                         window_->frameGeometry().bottom() - window_->geometry().bottom());
+    const bool holds = full.width() + frame.left() + frame.right() <= available.width() &&
+                       full.height() + frame.top() + frame.bottom() <= available.height();
+    if (qEnvironmentVariableIsSet("ROLVIA_EXPECT_SMALL_SCREEN")) QVERIFY(!holds);
+    bool looked = false;
+    openTable([&](QWidget* table) {
+      looked = true;
+      auto* image = table->findChild<QLabel*>("Image1");
+      auto* back = table->findChild<QPushButton*>("cmd_Regresar");
+      if (holds) {
+        QCOMPARE(table->geometry(), full);
+        QCOMPARE(back->geometry(), QRect(504, 584, 153, 25));
+        return;
+      }
+      QVERIFY2(available.contains(table->frameGeometry()),
+               qPrintable(QString("frame %1,%2 %3x%4")
+                              .arg(table->frameGeometry().x())
+                              .arg(table->frameGeometry().y())
+                              .arg(table->frameGeometry().width())
+                              .arg(table->frameGeometry().height())));
+      QVERIFY(available.contains(QRect(back->mapToGlobal(QPoint()), back->size())));
+      // One factor for the window, the picture and the button.
+      const double scale = table->width() / 692.0;
+      QVERIFY(scale < 1);
+      for (const auto& [now, was] : {std::pair{table->height(), 622},
+                                     {image->width(), 695},
+                                     {image->height(), 573},
+                                     {back->x(), 504},
+                                     {back->y(), 584},
+                                     {back->width(), 153},
+                                     {back->height(), 25}}) {
+        QVERIFY2(std::abs(now - was * scale) <= 1, qPrintable(QString::number(was)));
+      }
+      QVERIFY(!image->geometry().intersects(back->geometry()));
+      QVERIFY(back->fontMetrics().horizontalAdvance(back->text()) < back->width());
+    });
+    QVERIFY(looked);
   }
 
   void blocksTheMainWindowWhileShowing() {
