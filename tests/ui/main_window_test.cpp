@@ -274,6 +274,38 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // A runaway paste is cut at the boxes' bound, and the calculation reads
+  // what each box then holds: here a number and blanks, where the whole
+  // paste, with the word after the blanks, would not be a number at all.
+  void aLongPasteStopsAtTheBoundAndIsReadAsTheBoxHoldsIt() {
+    const auto window = open();
+    click(*window, "cmd_Calcular");
+    QStringList before;
+    for (rolvia::ResultLabel label : rolvia::kResultLabels)
+      before << text(*window, qPrintable(Name(label)));
+    for (const char* name : {"txt_ne", "txt_ns", "txt_Pm", "txt_Z1", "txt_Paso"}) {
+      auto* box = child<QLineEdit>(*window, name);
+      const QString pasted = box->text() + QString(40000, ' ') + "dientes";
+      QApplication::clipboard()->setText(pasted);
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(box->text().size(), 32767);
+      QCOMPARE(box->text(), pasted.left(32767));
+    }
+    bool message = false;
+    WhenModal([&](QWidget* modal) {
+      message = true;
+      modal->close();
+    });
+    click(*window, "cmd_Calcular");
+    QVERIFY(!message);
+    QStringList after;
+    for (rolvia::ResultLabel label : rolvia::kResultLabels)
+      after << text(*window, qPrintable(Name(label)));
+    QCOMPARE(after, before);
+  }
+
   void enterPressesOnlyAFocusedButton() {
     const auto window = open();
     QTest::keyClick(child(*window, "txt_ne"), Qt::Key_Return);
