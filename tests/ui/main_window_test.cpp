@@ -293,13 +293,9 @@ class MainWindowTest : public QObject {
       QCOMPARE(box->text().size(), 32767);
       QCOMPARE(box->text(), pasted.left(32767));
     }
-    bool message = false;
-    WhenModal([&](QWidget* modal) {
-      message = true;
-      modal->close();
-    });
+    rolvia::testing::MessageCloser closer;
     click(*window, "cmd_Calcular");
-    QVERIFY(!message);
+    QCOMPARE(closer.shown, 0);
     QStringList after;
     for (rolvia::ResultLabel label : rolvia::kResultLabels)
       after << text(*window, qPrintable(Name(label)));

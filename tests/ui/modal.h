@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -22,5 +24,25 @@ inline void WhenModal(std::function<void(QWidget*)> act, int attempts = 200) {
     }
   });
 }
+
+// While it lives, closes every message box as soon as it shows, and counts
+// them; for clicks that may or may not raise one.
+class MessageCloser : public QObject {
+ public:
+  MessageCloser() { qApp->installEventFilter(this); }
+
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QMessageBox*>(object)) {
+        ++shown;
+        QTimer::singleShot(0, box, &QDialog::reject);
+      }
+    }
+    return false;
+  }
+};
 
 }  // namespace rolvia::testing

@@ -25,6 +25,7 @@
 #include "calc/drive_calculation.h"
 #include "calc/service_factor.h"
 #include "tests/fixture.h"
+#include "tests/ui/modal.h"
 #include "ui/main_window.h"
 
 using rolvia::DriveInputs;
@@ -35,23 +36,6 @@ using rolvia::ResultLabel;
 using rolvia::ResultLine;
 
 namespace {
-
-// Closes every message box as soon as it shows, and counts them.
-class MessageCloser : public QObject {
- public:
-  int shown = 0;
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (auto* box = qobject_cast<QMessageBox*>(object)) {
-        ++shown;
-        QTimer::singleShot(0, box, &QDialog::reject);
-      }
-    }
-    return false;
-  }
-};
 
 // Texts a person might type or paste, built from pieces of numbers, blanks,
 // signs, exponents, both formats' separators, control characters and
@@ -132,8 +116,7 @@ class SoakTest : public QObject {
     MainWindow window(format);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    MessageCloser closer;
-    qApp->installEventFilter(&closer);
+    rolvia::testing::MessageCloser closer;
     previous_handler = qInstallMessageHandler(DropSizeHintWarnings);
 
     std::array<QLineEdit*, 5> boxes;
@@ -201,7 +184,6 @@ class SoakTest : public QObject {
       QTimer::singleShot(0, &window, [&] { answered = true; });
       QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
     }
-    qApp->removeEventFilter(&closer);
     qInstallMessageHandler(previous_handler);
     qInfo("%d clicks, %d stopped by an error", kClicks, failures);
     QVERIFY(failures > kClicks / 10 && failures < kClicks * 9 / 10);  // both paths exercised
