@@ -503,8 +503,8 @@ class MainWindowTest : public QObject {
     const QString mismatch = "No coinciden los tipos";
     const QString by_zero = QString::fromUtf8("División por cero");
     const QString overflow = "Desbordamiento";
-    auto row = [](const char* name, QStringList boxes, const char* decimal, QString message,
-                  const char* quantity, QStringList named) {
+    auto row = [](const char* name, const QStringList& boxes, const char* decimal,
+                  const QString& message, const char* quantity, const QStringList& named) {
       QTest::newRow(name) << boxes << decimal << message << quantity << named;
     };
     row("PD: Pm empty", {"750", "325", "", "20", ".5"}, ".", mismatch, "(PD)", {"Pm"});
