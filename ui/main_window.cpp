@@ -59,6 +59,12 @@ struct Control {
 
 namespace {
 
+// No number a person types is more than a few dozen characters long. A box
+// holding a runaway paste relays its whole text on every keystroke and every
+// blink of the cursor: at Qt's default bound of 32767 characters that costs
+// more than 1 % of a processor while idle, at this one well under.
+constexpr int kBoxLength = 4096;
+
 // A caption labels the control on the row after it, for screen readers.
 // clang-format off
 const Control kWindowControls[] = {
@@ -207,6 +213,7 @@ QWidget* MainWindow::create(const Control& control, QWidget* container) {
     }
     case Kind::TextBox: {
       auto* box = new QLineEdit(text, container);
+      box->setMaxLength(kBoxLength);
       inputs_.emplace_back(std::get<std::string_view DriveInputs::*>(control.role), box);
       widget = box;
       break;
@@ -214,6 +221,7 @@ QWidget* MainWindow::create(const Control& control, QWidget* container) {
     case Kind::List: {
       const auto feeds = std::get<std::string_view DriveInputs::*>(control.role);
       auto* list = NewList(text, feeds, container);
+      list->lineEdit()->setMaxLength(kBoxLength);
       inputs_.emplace_back(feeds, list->lineEdit());
       widget = list;
       break;
@@ -270,11 +278,16 @@ void MainWindow::calculate() {
       ++delivered;
     });
   } catch (const CalcError& error) {
-    QMessageBox box(QMessageBox::Critical, "Rolvia", ErrorMessage(error.kind()), QMessageBox::Ok,
-                    this);
+    // One box for every message: each new box would give its button a new
+    // icon, whose picture Qt keeps in its pixmap cache until the cache fills.
+    if (!message_) {
+      message_ = new QMessageBox(QMessageBox::Critical, "Rolvia", {}, QMessageBox::Ok, this);
+      message_->setDefaultButton(QMessageBox::Ok);
+    }
+    message_->setText(ErrorMessage(error.kind()));
     // The step that failed is the one after the last line delivered.
-    box.setInformativeText(WhereToLook(kStepOrder[delivered]));
-    box.exec();
+    message_->setInformativeText(WhereToLook(kStepOrder[delivered]));
+    message_->exec();
   }
 }
 

@@ -15,6 +15,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 
 namespace rolvia {
 
@@ -48,7 +49,8 @@ class MainWindow : public QWidget {
   // Each box, and each list's text, with the input of the calculation it feeds.
   std::vector<std::pair<std::string_view DriveInputs::*, QLineEdit*>> inputs_;
   std::array<QLabel*, kResultLabels.size()> results_{};
-  TableWindow* table_ = nullptr;  // created on first use, then kept hidden
+  TableWindow* table_ = nullptr;    // created on first use, then kept hidden
+  QMessageBox* message_ = nullptr;  // the error message, likewise
 };
 
 }  // namespace rolvia

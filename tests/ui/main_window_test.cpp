@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -176,8 +177,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(widget->parentWidget()->objectName(), container);
     if (auto* box = qobject_cast<QLineEdit*>(widget)) {
       // A bound on the length keeps a runaway paste from freezing the window.
-      QCOMPARE(box->maxLength(), 32767);
+      QCOMPARE(box->maxLength(), 4096);
     }
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+      QCOMPARE(list->lineEdit()->maxLength(), 4096);
     if (sizesItself) {
       QCOMPARE(widget->pos(), geometry.topLeft());
       QCOMPARE(widget->size(), widget->sizeHint());
@@ -285,13 +288,13 @@ class MainWindowTest : public QObject {
       before << text(*window, qPrintable(Name(label)));
     for (const char* name : {"txt_ne", "txt_ns", "txt_Pm", "txt_Z1", "txt_Paso"}) {
       auto* box = child<QLineEdit>(*window, name);
-      const QString pasted = box->text() + QString(40000, ' ') + "dientes";
+      const QString pasted = box->text() + QString(5000, ' ') + "dientes";
       QApplication::clipboard()->setText(pasted);
       box->setFocus();
       box->selectAll();
       QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-      QCOMPARE(box->text().size(), 32767);
-      QCOMPARE(box->text(), pasted.left(32767));
+      QCOMPARE(box->text().size(), 4096);
+      QCOMPARE(box->text(), pasted.left(4096));
     }
     rolvia::testing::MessageCloser closer;
     click(*window, "cmd_Calcular");
@@ -490,6 +493,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(text(*window, "lbl_Pd"), "PD = 0.00");
     QCOMPARE(text(*window, "lbl_L_"), "L_= 57.00");
     QVERIFY(window->isVisible());
+  }
+
+  // Every error is shown in the same message box: on X11 each new box gave
+  // its button a new icon, and each icon's picture stayed in Qt's pixmap
+  // cache, so memory grew with every message.
+  void oneMessageBoxServesEveryError() {
+    const auto window = open();
+    child<QLineEdit>(*window, "txt_Pm")->clear();
+    QList<QPointer<QWidget>> shown;
+    for (int k = 0; k < 2; ++k) {
+      WhenModal([&](QWidget* modal) {
+        shown << modal;
+        modal->close();
+      });
+      click(*window, "cmd_Calcular");
+    }
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0]);  // kept after it closed, not thrown away
+    QCOMPARE(shown[0], shown[1]);
   }
 
   // One failing input for each step that can fail: the message names the
