@@ -143,7 +143,10 @@ QFont WrappedCaptionFont(QFont font) {
 // table, and open showing their prompt rather than an entry.
 QComboBox* NewList(const QString& prompt, std::string_view DriveInputs::*feeds, QWidget* parent) {
   auto* list = new QComboBox(parent);
-  list->setEditable(true);
+  // Made editable by giving it a line edit: setEditable(true) would also
+  // build the drop-down's view at once, which Qt otherwise builds on the
+  // first click; that is a good part of the lists' start-up cost.
+  list->setLineEdit(new QLineEdit(list));
   // The lists are fixed: what is typed in them is used as it stands, never added.
   list->setInsertPolicy(QComboBox::NoInsert);
   list->completer()->setCaseSensitivity(Qt::CaseSensitive);

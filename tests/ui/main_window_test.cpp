@@ -268,10 +268,21 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(walked, QStringList({"txt_ns", "txt_Pm", "cmd_Calcular", "txt_Z1", "txt_Paso",
                                   "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "txt_ne"}));
-    // The result labels can be selected with the mouse, yet Tab passes them by.
+    // The result labels take the focus from a click, for Ctrl+C, yet Tab
+    // passes them by, even once one has been selected.
     auto* result = child<QLabel>(*window, "lbl_FS");
+    QTest::mouseMove(result);  // the pointer comes over it, as before any click
+    QTest::mouseClick(result, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), result);
     QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
-    QVERIFY(!(result->focusPolicy() & Qt::TabFocus));
+    walked.clear();
+    child(*window, "txt_ne")->setFocus();
+    for (int k = 0; k < 9; ++k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, QStringList({"txt_ns", "txt_Pm", "cmd_Calcular", "txt_Z1", "txt_Paso",
+                                  "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "txt_ne"}));
     for (auto* button : window->findChildren<QPushButton*>()) {
       QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     }
@@ -414,6 +425,7 @@ class MainWindowTest : public QObject {
     QApplication::clipboard()->clear();
 
     // Dragging across the label selects its text; Ctrl+C copies it.
+    QTest::mouseMove(result, QPoint(1, result->height() / 2));
     QTest::mousePress(result, Qt::LeftButton, {}, QPoint(1, result->height() / 2));
     QTest::mouseMove(result, QPoint(result->width() - 1, result->height() / 2));
     QTest::mouseRelease(result, Qt::LeftButton, {},
