@@ -96,12 +96,12 @@ double Keystroke(QLineEdit* box, PaintCount& count, int key, const QString& text
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  rolvia::SetUpApplication(app);
   const char* box_name = argc > 1 ? argv[1] : "txt_Pm";
   const int keystrokes = argc > 2 ? std::atoi(argv[2]) : 201;
   const int bound = argc > 3 ? std::atoi(argv[3]) : 0;
 
   rolvia::MainWindow window(rolvia::NumberFormatOf(QLocale::system()));
+  rolvia::SetUpApplication(window);
   window.show();
   window.activateWindow();
   for (int k = 0; k < 200 && !window.isActiveWindow(); ++k) Run(10);

@@ -59,10 +59,10 @@ class MessageCloser : public QObject {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  rolvia::SetUpApplication(app);
   const int messages = argc > 1 ? std::atoi(argv[1]) : 2000;
 
   rolvia::MainWindow window(rolvia::NumberFormatOf(QLocale::system()));
+  rolvia::SetUpApplication(window);
   window.show();
   QCoreApplication::processEvents();
   window.findChild<QLineEdit*>("txt_Pm")->clear();

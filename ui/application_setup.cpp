@@ -3,29 +3,63 @@
 #include "ui/application_setup.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+#include <functional>
+#include <utility>
 
 namespace rolvia {
+namespace {
 
-bool SetUpApplication(QApplication& app) {
-  // No application display name: Qt would append it to every window's caption.
-  // Lets desktop shells match the windows with the installed desktop entry.
-  QGuiApplication::setDesktopFileName("org.rolvia.Rolvia");
+void SetWindowIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64}) {
+    icon.addFile(QString(":/resources/icons/rolvia-%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(icon);
+}
 
-  // The icon's pictures are decoded once the event loop runs, after the first
-  // window has been put on the screen: the desktop shows the icon a moment
-  // later, and the window opens that much sooner.
-  QTimer::singleShot(0, &app, [] {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-      icon.addFile(QString(":/resources/icons/rolvia-%1.png").arg(size), QSize(size, size));
+// Runs `work` once the window's first frame has been drawn and handed to the
+// display: the window paints itself, then the event loop gets back here.
+class AfterFirstFrame : public QObject {
+ public:
+  AfterFirstFrame(QWidget& window, std::function<void()> work)
+      : QObject(&window), work_(std::move(work)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        work_();
+        deleteLater();
+      });
     }
-    QApplication::setWindowIcon(icon);
-  });
+    return false;
+  }
 
+ private:
+  std::function<void()> work_;
+};
+
+}  // namespace
+
+void SetUpApplication(QWidget& first_window) {
+  // No application display name: Qt would append it to every window's caption.
+  QGuiApplication::setDesktopFileName("org.rolvia.Rolvia");
+  new AfterFirstFrame(first_window, [] {
+    InstallSpanishTexts(*QCoreApplication::instance());
+    SetWindowIcon();
+  });
+}
+
+bool InstallSpanishTexts(QCoreApplication& app) {
   auto* translator = new QTranslator(&app);
   if (!translator->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;

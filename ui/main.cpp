@@ -9,8 +9,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  rolvia::SetUpApplication(app);
   rolvia::MainWindow window(rolvia::NumberFormatOf(QLocale::system()));
+  rolvia::SetUpApplication(window);
   window.show();
   return app.exec();
 }

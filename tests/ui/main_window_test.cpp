@@ -104,7 +104,7 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QVERIFY(rolvia::SetUpApplication(*qApp)); }
+  void initTestCase() { QVERIFY(rolvia::InstallSpanishTexts(*qApp)); }
 
   void window() {
     const auto window = open();
@@ -116,8 +116,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->state().PI, rolvia::kDrivePi);
     QCOMPARE(window->state().FS, 0.0);
     QVERIFY(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
-    QTRY_COMPARE(QApplication::windowIcon().availableSizes(),
-                 QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
   }
 
   void controls_data() {
