@@ -25,9 +25,7 @@ QString WhereToLook(ResultLabel failing_step) {
       return QStringLiteral(
           "Al calcular la relación de velocidades (i). Revise ne y ns; ns no puede ser 0.");
     case ResultLabel::z2:
-      return QStringLiteral(
-          "Al calcular los dientes de la rueda grande (Z2). Revise Z1, ne y ns; "
-          "Z2 debe quedar entre -32768 y 32767.");
+      return QStringLiteral("Al calcular los dientes de la rueda grande (Z2). Revise Z1, ne y ns.");
     case ResultLabel::nr:
       return QStringLiteral(
           "Al calcular la velocidad real de la rueda conducida (NR). Revise ne, ns y Z1; "

@@ -147,6 +147,8 @@ QComboBox* NewList(const QString& prompt, std::string_view DriveInputs::*feeds, 
   // build the drop-down's view at once, which Qt otherwise builds on the
   // first click; that is a good part of the lists' start-up cost.
   list->setLineEdit(new QLineEdit(list));
+  // Before the prompt: a new bound resets the text and leaves its end in view.
+  list->lineEdit()->setMaxLength(kBoxLength);
   // The lists are fixed: what is typed in them is used as it stands, never added.
   list->setInsertPolicy(QComboBox::NoInsert);
   list->completer()->setCaseSensitivity(Qt::CaseSensitive);
@@ -224,7 +226,6 @@ QWidget* MainWindow::create(const Control& control, QWidget* container) {
     case Kind::List: {
       const auto feeds = std::get<std::string_view DriveInputs::*>(control.role);
       auto* list = NewList(text, feeds, container);
-      list->lineEdit()->setMaxLength(kBoxLength);
       inputs_.emplace_back(feeds, list->lineEdit());
       widget = list;
       break;

@@ -243,6 +243,8 @@ class MainWindowTest : public QObject {
     for (const auto& [name, entries] : lists) {
       auto* list = child<QComboBox>(*window, name);
       QVERIFY(list->isEditable());
+      // The prompt is wider than its box: it shows from its start.
+      QCOMPARE(list->lineEdit()->cursorPosition(), 0);
       QStringList items;
       for (int k = 0; k < list->count(); ++k) items << list->itemText(k);
       QCOMPARE(items, entries);
