@@ -261,13 +261,17 @@ class MainWindowTest : public QObject {
   void focusStartsOnNeAndTabWalksTheInputs() {
     const auto window = open();
     QCOMPARE(QApplication::focusWidget(), child(*window, "txt_ne"));
-    QStringList walked;
-    for (int k = 0; k < 9; ++k) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      walked << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(walked, QStringList({"txt_ns", "txt_Pm", "cmd_Calcular", "txt_Z1", "txt_Paso",
-                                  "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "txt_ne"}));
+    const QStringList order = {"txt_ns",    "txt_Pm",    "cmd_Calcular", "txt_Z1", "txt_Paso",
+                               "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "txt_ne"};
+    auto nine_tabs = [] {
+      QStringList walked;
+      for (int k = 0; k < 9; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+      }
+      return walked;
+    };
+    QCOMPARE(nine_tabs(), order);
     // The result labels take the focus from a click, for Ctrl+C, yet Tab
     // passes them by, even once one has been selected.
     auto* result = child<QLabel>(*window, "lbl_FS");
@@ -275,14 +279,8 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(result, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), result);
     QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
-    walked.clear();
     child(*window, "txt_ne")->setFocus();
-    for (int k = 0; k < 9; ++k) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      walked << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(walked, QStringList({"txt_ns", "txt_Pm", "cmd_Calcular", "txt_Z1", "txt_Paso",
-                                  "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "txt_ne"}));
+    QCOMPARE(nine_tabs(), order);
     for (auto* button : window->findChildren<QPushButton*>()) {
       QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     }
@@ -293,10 +291,14 @@ class MainWindowTest : public QObject {
   // paste, with the word after the blanks, would not be a number at all.
   void aLongPasteStopsAtTheBoundAndIsReadAsTheBoxHoldsIt() {
     const auto window = open();
+    auto results = [&] {
+      QStringList lines;
+      for (rolvia::ResultLabel label : rolvia::kResultLabels)
+        lines << text(*window, qPrintable(Name(label)));
+      return lines;
+    };
     click(*window, "cmd_Calcular");
-    QStringList before;
-    for (rolvia::ResultLabel label : rolvia::kResultLabels)
-      before << text(*window, qPrintable(Name(label)));
+    const QStringList before = results();
     for (const char* name : {"txt_ne", "txt_ns", "txt_Pm", "txt_Z1", "txt_Paso"}) {
       auto* box = child<QLineEdit>(*window, name);
       const QString pasted = box->text() + QString(5000, ' ') + "dientes";
@@ -310,10 +312,7 @@ class MainWindowTest : public QObject {
     rolvia::testing::MessageCloser closer;
     click(*window, "cmd_Calcular");
     QCOMPARE(closer.shown, 0);
-    QStringList after;
-    for (rolvia::ResultLabel label : rolvia::kResultLabels)
-      after << text(*window, qPrintable(Name(label)));
-    QCOMPARE(after, before);
+    QCOMPARE(results(), before);
   }
 
   void enterPressesOnlyAFocusedButton() {
