@@ -23,6 +23,7 @@ struct DriveState {
   double C = 0;         // centre distance in pitches
   double Cin = 0;       // centre distance in the pitch's unit
   double FS = 0;        // service factor: the last one a lookup found
+  double Lp = 0;        // chain length in pitches, as step 8 left it; step 11 keeps it
 
   // Field by field, so that a test can tell a record from its snapshot.
   friend bool operator==(const DriveState&, const DriveState&) = default;
