@@ -28,6 +28,7 @@ std::optional<Unratable> FirstUnratable(const CompletedDrive& d) {
 // it can only fall below zero by rounding.
 RealChain RealChainOf(const CompletedDrive& d) {
   RealChain chain;
+  chain.length = d.Lp;
   chain.links = std::ceil(d.Lp / 2) * 2;
   const double half_sum = (d.z2 + d.Z1) / 2;
   const double spread = d.z2 - d.Z1;
@@ -83,6 +84,11 @@ CompletedDrive CompletedDriveOf(const DriveInputs& inputs, const NumberFormat& f
   return drive;
 }
 
+RatedSprocket RatedSprocketOf(const CompletedDrive& d) {
+  const bool driven = d.z2 < d.Z1;
+  return {driven, driven ? d.z2 : d.Z1, driven ? d.NR : d.ne};
+}
+
 SelectionOutcome SelectChain(const CompletedDrive& d) {
   SelectionOutcome outcome;
   outcome.unratable = FirstUnratable(d);
@@ -91,9 +97,7 @@ SelectionOutcome SelectChain(const CompletedDrive& d) {
   ChainSelection& s = outcome.selection;
   s.PD = d.PD;
   s.pitch = d.pitch;
-  s.sprocket.driven = d.z2 < d.Z1;
-  s.sprocket.teeth = s.sprocket.driven ? d.z2 : d.Z1;
-  s.sprocket.rpm = s.sprocket.driven ? d.NR : d.ne;
+  s.sprocket = RatedSprocketOf(d);
 
   for (std::size_t k = 0; k < kChainSizes.size(); ++k) {
     SizeRating& row = s.sizes[k];

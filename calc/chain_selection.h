@@ -91,6 +91,7 @@ struct RuleWarning {
 // A chain has a whole, even number of links: the even number at or just
 // above the length in pitches, and the centre distance it gives.
 struct RealChain {
+  double length = 0;  // in pitches, as the length step left it
   double links = 0;
   double C = 0;    // in pitches
   double Cin = 0;  // in the pitch's unit
@@ -125,6 +126,9 @@ struct SelectionOutcome {
   ChainSelection selection;  // meaningful only without `unratable`
 };
 SelectionOutcome SelectChain(const CompletedDrive& drive);
+
+// The sprocket SelectChain rates, for a drive it can rate.
+RatedSprocket RatedSprocketOf(const CompletedDrive& drive);
 
 // The checks themselves, for a smaller sprocket of n teeth and a larger of m.
 inline constexpr double kRoughBelowTeeth = 17;
