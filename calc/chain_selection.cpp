@@ -77,7 +77,7 @@ CompletedDrive CompletedDriveOf(const DriveInputs& inputs, const NumberFormat& f
   drive.Z1 = StrictNumber(inputs.Z1, format);
   drive.z2 = state.z2;
   drive.NR = state.NR;
-  drive.pitch = LeadingNumber(inputs.Paso);
+  drive.pitch = PitchNumber(inputs.Paso, format);
   drive.D1 = state.D1;
   drive.D2 = state.D2;
   drive.Lp = state.Lp;

@@ -97,7 +97,7 @@ TEST(SelectionTexts, TheTypedPitchSentence) {
       {"15", ".5",
        "Con Paso 0,5, la cadena n.º 40 no transmite PD ni con 4 hileras: dan 16,62 hp, un "
        "14,8\u00A0% menos que PD."},
-      {"5", ".3",
+      {"5", "0,3",
        "Paso 0,3 no es el de ninguna de las ocho cadenas: esta ventana evalúa solo las cadenas "
        "n.º 40 a 160, con Paso en pulgadas (de ½ a 2)."},
   };
