@@ -36,6 +36,9 @@ const Help kHelp[] = {
      "Paso de la cadena, en pulgadas u otra unidad de longitud (1 para la n.º 80).\n"
      "{pitch_forms}; se ignora lo que siga al número (1 pulg)."},
     {"cmd_Tabla", "Muestra la tabla de potencias nominales de la cadena n.º 80, en hp."},
+    {"cmd_Cadena",
+     "Comprueba si la cadena transmite PD: potencias nominales en hp de las cadenas\n"
+     "n.º 40 a 160 con 1 a 4 hileras, lubricación, reglas de diseño y la cadena real."},
     {"lbl_Pd", "PD: potencia de diseño, Pm × FS, en la unidad de Pm."},
     {"lbl_i", "i: relación de velocidades ne / ns, sin unidad."},
     {"lbl_z2", "Z2: dientes de la rueda grande, Z1 × i redondeado al entero más próximo."},

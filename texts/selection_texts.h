@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "calc/chain_selection.h"
@@ -20,9 +19,12 @@ namespace rolvia {
 // are whole. A value compared with a rule's limit is rounded away from the
 // limit, so that "7,01, más de 7" never reads "7,00, más de 7".
 
-inline constexpr std::string_view kSelectionTitle = "Selección de cadena";
-inline constexpr std::string_view kSelectionButton = "Elegir cadena";
-inline constexpr std::string_view kSelectionBack = "Regresar";
+// The window's caption, the main window's button that opens it, its own
+// button that closes it, and the heading of the design rules.
+inline constexpr char kSelectionTitle[] = "Selección de cadena";
+inline constexpr char kSelectionButton[] = "Elegir cadena";
+inline constexpr char kSelectionBack[] = "Regresar";
+inline constexpr char kRulesTitle[] = "Reglas de diseño";
 
 // What the window shows alone when there is nothing to choose for: no
 // calculation yet, or the most recent one stopped at an error.
