@@ -32,9 +32,9 @@ TablePoint TablePointFor(const std::optional<CompletedDrive>& completed, const N
   const std::string teeth = PlainNumber(sprocket.teeth, f);
   const std::string rpm = PlainNumber(sprocket.rpm, f);
   const std::string rating =
-      "Con " + teeth + " dientes a " + rpm + " rpm en la rueda menor, " +
-      (sprocket.driven ? "la conducida Z2" : "la motriz Z1") +
-      ", una hilera de la cadena n.º 80 transmite " +
+      "A " + teeth + " dientes y " + rpm + " rpm (" +
+      (sprocket.driven ? "rueda conducida Z2, la menor" : "rueda motriz Z1") +
+      "), una hilera n.º 80 transmite " +
       FixedTwo(StrandRating(sprocket.teeth, sprocket.rpm, kChainNo80.pitch), f) +
       " hp; PD = " + FixedTwo(d.PD, f) + " hp.";
   point.cell = NearestTableCell(sprocket.teeth, sprocket.rpm);
@@ -42,9 +42,8 @@ TablePoint TablePointFor(const std::optional<CompletedDrive>& completed, const N
     point.text = "Su transmisión queda fuera de la tabla. " + rating;
     return point;
   }
-  point.text = "Marcada, la casilla más cercana a su transmisión: " +
-               std::to_string(kTableTeeth[point.cell->row]) + " dientes y " +
-               std::to_string(kTableSpeeds[point.cell->column]) + " rpm. " + rating;
+  point.text = "Casilla marcada: la más cercana, " + std::to_string(kTableTeeth[point.cell->row]) +
+               " dientes y " + std::to_string(kTableSpeeds[point.cell->column]) + " rpm. " + rating;
   return point;
 }
 

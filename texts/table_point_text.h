@@ -17,9 +17,9 @@ namespace rolvia {
 // and speed. With the defaults but Paso 1 (20 teeth at 750 rpm):
 //
 //   cell: 20 teeth, 700 rpm
-//   text: "Marcada, la casilla más cercana a su transmisión: 20 dientes y
-//          700 rpm. Con 20 dientes a 750 rpm en la rueda menor, la motriz Z1,
-//          una hilera de la cadena n.º 80 transmite 39,33 hp; PD = 6,50 hp."
+//   text: "Casilla marcada: la más cercana, 20 dientes y 700 rpm. A 20
+//          dientes y 750 rpm (rueda motriz Z1), una hilera n.º 80 transmite
+//          39,33 hp; PD = 6,50 hp."
 //
 // No cell, with "fuera de la tabla", when the teeth or speed lie outside the
 // table; no cell, and a sentence sending the user to "Elegir cadena", for

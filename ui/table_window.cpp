@@ -135,6 +135,10 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   point_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   point_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   point_->setGeometry(Scaled(TwipsRect(120, 8610, 7320, 705), scale));
+  // Three lines of words in a box scaled with the window: their font scales too.
+  QFont words = font();
+  words.setPointSizeF(words.pointSizeF() * scale);
+  point_->setFont(words);
 
   auto* back = new QPushButton("Regresar", this);
   back->setObjectName("cmd_Regresar");

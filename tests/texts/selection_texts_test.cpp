@@ -204,19 +204,17 @@ TEST(TablePoint, MarksTheNearestCellAtPasoOne) {
     const char* text;
   } kCases[] = {
       {Chosen({"750", "325", "5", "20", "1", {}, {}}), 20, 700,
-       "Marcada, la casilla más cercana a su transmisión: 20 dientes y 700 rpm. Con 20 dientes "
-       "a 750 rpm en la rueda menor, la motriz Z1, una hilera de la cadena n.º 80 transmite "
-       "39,33 hp; PD = 6,50 hp."},
+       "Casilla marcada: la más cercana, 20 dientes y 700 rpm. A 20 dientes y 750 rpm (rueda "
+       "motriz Z1), una hilera n.º 80 transmite 39,33 hp; PD = 6,50 hp."},
       // Halfway between the rows of 26 and 28: the lower.
       {Chosen({"900", "300", "5", "27", "1", {}, {}}), 26, 900, nullptr},
       // An increaser is read at its driven sprocket.
       {Chosen({"300", "900", "5", "45", "1", {}, {}}), 15, 900,
-       "Marcada, la casilla más cercana a su transmisión: 15 dientes y 900 rpm. Con 15 dientes "
-       "a 900 rpm en la rueda menor, la conducida Z2, una hilera de la cadena n.º 80 transmite "
-       "33,97 hp; PD = 6,50 hp."},
+       "Casilla marcada: la más cercana, 15 dientes y 900 rpm. A 15 dientes y 900 rpm (rueda "
+       "conducida Z2, la menor), una hilera n.º 80 transmite 33,97 hp; PD = 6,50 hp."},
       {Chosen({"750", "325", "5", "50", "1", {}, {}}), 0, 0,
-       "Su transmisión queda fuera de la tabla. Con 50 dientes a 750 rpm en la rueda menor, la "
-       "motriz Z1, una hilera de la cadena n.º 80 transmite 105,80 hp; PD = 6,50 hp."},
+       "Su transmisión queda fuera de la tabla. A 50 dientes y 750 rpm (rueda motriz Z1), una "
+       "hilera n.º 80 transmite 105,80 hp; PD = 6,50 hp."},
       {Chosen(), 0, 0,
        "Esta tabla es de la cadena n.º 80, de Paso 1. «Elegir cadena» evalúa el Paso escrito, "
        "0,5."},

@@ -235,6 +235,32 @@ class SelectionWindowTest : public QObject {
     });
   }
 
+  // The desktop's font size does not change the window: its text is drawn
+  // at the size its layout was made for, and the whole table stays in view.
+  void keepsItsSizeWhateverTheDesktopFont() {
+    QSize reference;
+    const QFont desktop = QApplication::font();
+    for (int points : {9, 11, 14}) {
+      QFont asked = desktop;
+      asked.setPointSize(points);
+      QApplication::setFont(asked);
+      window_ = std::make_unique<MainWindow>(kComma);
+      window_->show();
+      QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+      choose();
+      calculate();
+      openSelection([&](QDialog* selection) {
+        if (reference.isEmpty()) reference = selection->size();
+        QCOMPARE(selection->size(), reference);
+        auto* text = selection->findChild<QTextBrowser*>("txt_Seleccion");
+        QCOMPARE(text->font().family(), asked.family());
+        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(text->document()->size().height() <= text->viewport()->height());
+      });
+    }
+    QApplication::setFont(desktop);
+  }
+
   void theTableCanBeSelectedAndCopied() {
     choose();
     calculate();

@@ -113,9 +113,14 @@ class TablePointTest : public QObject {
       QVERIFY(marked.right() <= cell.right() + 6);
       QVERIFY(marked.bottom() <= cell.bottom() + 6);
       QVERIFY(Words(table).contains(QString::fromUtf8("39,33 hp")));
-      const QRect words = table->findChild<QLabel*>("lbl_Punto")->geometry();
+      // Beside the button and below the picture, with all its lines in its box.
+      auto* label = table->findChild<QLabel*>("lbl_Punto");
+      const QRect words = label->geometry();
       QVERIFY(!words.intersects(table->findChild<QWidget*>("cmd_Regresar")->geometry()));
       QVERIFY(!words.intersects(table->findChild<QWidget*>("Image1")->geometry()));
+      QVERIFY2(label->heightForWidth(words.width()) <= words.height(),
+               qPrintable(QString::number(label->heightForWidth(words.width()))));
+      QVERIFY(table->rect().contains(words));
     });
     calculate("27", "1");  // between the rows of 26 and 28
     openTable([](QWidget* table) {
