@@ -85,7 +85,7 @@ std::string UnratableText(Unratable value, const CompletedDrive& d, const Number
     case Unratable::Paso:
       return intro + "Paso es " + GeneralNumber(d.pitch, f) + " y debe ser mayor que 0.";
   }
-  return intro;
+  return {};
 }
 
 std::string RatedSprocketText(const ChainSelection& s, const NumberFormat& f) {
@@ -116,10 +116,10 @@ SizeTableRow SizeTableCells(const ChainSelection& s, std::size_t k, const Number
   SizeTableRow cells;
   cells[0] = (s.typed == k ? "▶ " : "") + ChainName(row.size);
   cells[1] = GeneralNumber(row.size.pitch, f);
-  for (int strands = 1; strands <= kMostStrands; ++strands) {
-    std::string& cell = cells[static_cast<std::size_t>(strands + 1)];
-    cell = Hp(row.hp[static_cast<std::size_t>(strands - 1)], f);
-    if (row.Carries(strands, s.PD)) cell += " ✓";
+  for (std::size_t n = 0; n < row.hp.size(); ++n) {
+    std::string& cell = cells[2 + n];
+    cell = Hp(row.hp[n], f);
+    if (row.Carries(static_cast<int>(n) + 1, s.PD)) cell += " ✓";
   }
   cells[6] = LubricationName(row.lubrication);
   return cells;
