@@ -10,7 +10,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -19,6 +18,7 @@
 #include "calc/drive_state.h"
 #include "texts/selection_texts.h"
 #include "ui/layout_font.h"
+#include "ui/window_placement.h"
 
 namespace rolvia {
 namespace {
@@ -83,16 +83,6 @@ CompletedDrive SizingDrive(const NumberFormat& format) {
   return CompletedDriveOf(inputs, format, state);
 }
 
-// The window frame the desktop draws around a window, as measured on one
-// already on the screen; none is known before it is shown.
-QMargins FrameOf(const QWidget* window) {
-  if (!window || !window->isVisible()) return {};
-  const QRect client = window->geometry();
-  const QRect frame = window->frameGeometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
-
 }  // namespace
 
 SelectionWindow::SelectionWindow(NumberFormat format, QWidget* parent)
@@ -121,10 +111,9 @@ SelectionWindow::SelectionWindow(NumberFormat format, QWidget* parent)
   layout->addLayout(buttons);
 
   // Large enough for the whole page of a typical drive, table and all, at
-  // the layout's font. A screen that cannot hold it, frame included, gets
-  // the text scaled down with the window until it does.
-  // The table alone, unwrapped, sets the width, with room for a scroll bar;
-  // the page wraps to it, and a few lines more leave room for warnings.
+  // the layout's font: the table alone, unwrapped, sets the width, with room
+  // for a scroll bar; the page wraps to it, and a few lines more leave room
+  // for warnings.
   const SelectionPage sizing = SelectionPageFor(SizingDrive(format_), true, format_);
   QTextDocument table;
   table.setDefaultFont(font);
@@ -139,23 +128,17 @@ SelectionWindow::SelectionWindow(NumberFormat format, QWidget* parent)
       static_cast<int>(std::ceil(page.textWidth())) + m.left() + m.right() + scroll_bar,
       static_cast<int>(std::ceil(page.size().height())) + 4 * QFontMetrics(font).lineSpacing() +
           m.top() + m.bottom() + layout->spacing() + back->sizeHint().height());
-  const QMargins frame = FrameOf(parent);
-  const QRect available = (parent ? parent->screen() : screen())->availableGeometry();
-  const double scale =
-      std::min({1.0, (available.width() - frame.left() - frame.right()) / double(full.width()),
-                (available.height() - frame.top() - frame.bottom()) / double(full.height())});
-  QSize size = full;
-  if (scale < 1) {
-    font.setPointSizeF(font.pointSizeF() * scale);
+  // Centred on the main window, on its screen; where that screen cannot
+  // hold the window, it moves and is scaled, text and all, as the table is.
+  const QScreen* on = parent ? parent->screen() : screen();
+  QRect designed(QPoint(), full);
+  designed.moveCenter(parent ? parent->geometry().center() : on->availableGeometry().center());
+  const Placement placement = PlaceWindow(designed, FrameOf(parent), on->availableGeometry());
+  if (placement.scale < 1) {
+    font.setPointSizeF(font.pointSizeF() * placement.scale);
     setFont(font);
-    size = QSize(static_cast<int>(full.width() * scale), static_cast<int>(full.height() * scale));
   }
-  QRect placed(QPoint(), size);
-  placed.moveCenter(parent ? parent->geometry().center() : available.center());
-  const QRect room = available.marginsRemoved(frame);
-  placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() + 1 - placed.width()));
-  placed.moveTop(std::clamp(placed.top(), room.top(), room.bottom() + 1 - placed.height()));
-  setGeometry(placed);
+  setGeometry(placement.geometry);
 }
 
 void SelectionWindow::showDrive(const std::optional<CompletedDrive>& completed, bool calculated) {
