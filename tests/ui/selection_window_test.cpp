@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -259,6 +260,22 @@ class SelectionWindowTest : public QObject {
       });
     }
     QApplication::setFont(desktop);
+  }
+
+  // Centred on the main window wherever it is, so on its screen.
+  void opensOnTheMainWindowsScreen() {
+    for (QScreen* screen : QGuiApplication::screens()) {
+      window_->move(screen->geometry().topLeft() + QPoint(60, 60));
+      QTRY_COMPARE(window_->screen(), screen);
+      choose();
+      calculate();
+      openSelection([&](QDialog* selection) {
+        QCOMPARE(selection->screen(), screen);
+        QVERIFY(screen->availableGeometry().contains(selection->frameGeometry()));
+      });
+      cleanup();
+      init();
+    }
   }
 
   void theTableCanBeSelectedAndCopied() {
