@@ -18,7 +18,7 @@ struct DriveInputs {
   std::string_view ne;        // speed of the driving sprocket, rpm
   std::string_view ns;        // wanted speed of the driven sprocket, rpm
   std::string_view Pm;        // motor power
-  std::string_view Z1;        // teeth of the small sprocket
+  std::string_view Z1;        // teeth of the driving sprocket
   std::string_view Paso;      // chain pitch
   std::string_view carga;     // load type
   std::string_view impulsor;  // driver type

@@ -261,7 +261,7 @@ TEST(SelectChain, WarnsOfAShortWrapAndOfOverlappingSprockets) {
   EXPECT_EQ(touching.warnings[0].other, a);
   EXPECT_TRUE(with(std::nextafter(a, 0), std::nextafter(a, 0)).warnings.empty());
 
-  // A calculated drive whose large sprocket reaches past the small one's shaft.
+  // A calculated drive whose driven sprocket reaches past the driving one's shaft.
   const ChainSelection overlap =
       Selected(Completed(Chosen({"1500", "100", "5", "20", ".5", {}, {}})));
   ASSERT_EQ(Kinds(overlap),

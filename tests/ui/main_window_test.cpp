@@ -710,7 +710,7 @@ class MainWindowTest : public QObject {
     z1("20");
     QCOMPARE(marks(), none);
     QCOMPARE(child(*window, "lbl_D1")->toolTip(),
-             QString::fromUtf8("D1: diámetro de paso de la rueda pequeña, en la unidad del paso."));
+             QString::fromUtf8("D1: diámetro de paso de la rueda motriz, en la unidad del paso."));
   }
 
   // Every error is shown in the same message box: on X11 each new box gave
