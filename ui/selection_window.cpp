@@ -142,7 +142,12 @@ SelectionWindow::SelectionWindow(NumberFormat format, QWidget* parent)
 }
 
 void SelectionWindow::showDrive(const std::optional<CompletedDrive>& completed, bool calculated) {
-  text_->setHtml(PageHtml(SelectionPageFor(completed, calculated, format_)));
+  // Laying the page out again costs a few milliseconds; the same page keeps
+  // its layout, and its selection.
+  const QString html = PageHtml(SelectionPageFor(completed, calculated, format_));
+  if (html == shown_) return;
+  shown_ = html;
+  text_->setHtml(html);
 }
 
 }  // namespace rolvia

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <optional>
 
 #include "calc/chain_selection.h"
@@ -37,6 +38,7 @@ class SelectionWindow : public QDialog {
  private:
   NumberFormat format_;
   QTextBrowser* text_ = nullptr;
+  QString shown_;  // the page it shows, as rich text
 };
 
 }  // namespace rolvia
