@@ -109,10 +109,12 @@ QString Text(std::string_view text) {
 
 // The boxes of the wrapped captions were sized for a small font; a wider
 // default font would cut "Tipo de Impulsor" short. Their font steps down
-// until every wrapped caption fits its box, never below 6 points, and both
+// until every wrapped caption fits its box, never below two thirds of the
+// layout's size (6 points at 96 dpi, as many pixels at any dpi), and both
 // share it so they read alike.
 QFont WrappedCaptionFont(QFont font) {
   if (font.pointSizeF() <= 0) return font;
+  const double smallest = font.pointSizeF() * 2 / 3;
   // Widths grow with the point size, so the widest word at the default size
   // tells where to start and the loop below only corrects for hinting; each
   // size tried costs a font load at start-up.
@@ -124,7 +126,7 @@ QFont WrappedCaptionFont(QFont font) {
       scale = std::min(scale, TwipsRect(control.twips).width() / metrics.horizontalAdvance(word));
     }
   }
-  font.setPointSizeF(std::max(6.0, std::floor(font.pointSizeF() * scale * 2) / 2));
+  font.setPointSizeF(std::max(smallest, std::floor(font.pointSizeF() * scale * 2) / 2));
   auto fits = [&font] {
     for (const Control& control : kFrameControls) {
       if (control.kind != Kind::WrappedCaption) continue;
@@ -135,7 +137,9 @@ QFont WrappedCaptionFont(QFont font) {
     }
     return true;
   };
-  while (font.pointSizeF() > 6 && !fits()) font.setPointSizeF(font.pointSizeF() - 0.5);
+  while (font.pointSizeF() - 0.5 >= smallest && !fits()) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
   return font;
 }
 
