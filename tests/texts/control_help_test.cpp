@@ -17,8 +17,8 @@ const NumberFormat kFullStop{".", ","};
 TEST(HelpFor, FindsOnlyTheControlsItKnows) {
   EXPECT_EQ(HelpFor("txt_ne", kFullStop).rfind("ne: ", 0), 0u);
   EXPECT_EQ(HelpFor("lbl_FS", kFullStop).rfind("FS: ", 0), 0u);
-  const std::vector<std::string> unknown = {"", "txt_n", "txt_ne ", "TXT_NE", "lbl_FS2",
-                                            "Label1", "frm_Rolvia"};
+  const std::vector<std::string> unknown = {"",        "txt_n",  "txt_ne ",   "TXT_NE",
+                                            "lbl_FS2", "Label1", "frm_Rolvia"};
   for (const auto& name : unknown) {
     SCOPED_TRACE("name \"" + name + "\"");
     EXPECT_EQ(HelpFor(name, kFullStop), "");
