@@ -21,9 +21,8 @@ double IndependentRating(double teeth, double rpm, double pitch) {
   return std::min(plates, rollers);
 }
 
-// ANSI ratings of one strand on a 17-tooth sprocket, as the chain makers
-// and Shigley's Mechanical Engineering Design tabulate them, in hp and as
-// printed: a cell agrees when the rating rounds to it.
+// ANSI ratings of one strand on a 17-tooth sprocket, as published, in hp
+// and as printed: a cell agrees when the rating rounds to it.
 struct PublishedCell {
   int chain;
   double pitch;
@@ -38,18 +37,15 @@ double HalfLastDigit(const std::string& printed) {
   return 0.5 * std::pow(10.0, -decimals);
 }
 
-TEST(ChainRating, MatchesThePublishedRatingsOfEachSize) {
+TEST(ChainRating, MatchesThePublishedRatings) {
+  // Only sizes whose published cells could be checked against a printed
+  // table; the other six are held to the formula by the test below.
   const PublishedCell kCells[] = {
-      // No. 40: plates govern up to the peak near 1800 rpm, rollers above.
-      {40, 0.5, 100, "0.69"},   {40, 0.5, 500, "2.93"},    {40, 0.5, 1000, "5.48"},
-      {40, 0.5, 1800, "8.96"},  {40, 0.5, 3000, "4.17"},   {50, 0.625, 100, "1.34"},
-      {50, 0.625, 500, "5.71"}, {50, 0.625, 1000, "10.7"}, {60, 0.75, 100, "2.31"},
-      {60, 0.75, 500, "9.81"},  {60, 0.75, 1000, "18.3"},  {60, 0.75, 2000, "10.6"},
-      {80, 1, 100, "5.38"},     {80, 1, 1000, "37.7"},     {80, 1, 3000, "7.25"},
-      {100, 1.25, 100, "10.3"}, {100, 1.25, 500, "43.9"},  {100, 1.25, 1000, "45.0"},
-      {120, 1.5, 100, "17.4"},  {120, 1.5, 500, "74.1"},   {120, 1.5, 1000, "52.1"},
-      {140, 1.75, 100, "26.9"}, {140, 1.75, 1000, "59.0"}, {160, 2, 100, "39.1"},
-      {160, 2, 1000, "65.6"},
+      // No. 40 up to its peak near 1800 rpm, where the plates govern; No. 80
+      // on both sides of its peak, the rollers governing at 3000 rpm.
+      {40, 0.5, 100, "0.69"},  {40, 0.5, 500, "2.93"}, {40, 0.5, 1000, "5.48"},
+      {40, 0.5, 1800, "8.96"}, {80, 1, 100, "5.38"},   {80, 1, 1000, "37.7"},
+      {80, 1, 3000, "7.25"},
   };
   for (const auto& cell : kCells) {
     SCOPED_TRACE("No. " + std::to_string(cell.chain) + " at " + std::to_string(cell.rpm) + " rpm");
