@@ -11,8 +11,8 @@ namespace rolvia {
 ResultLine Leer_FS(std::string_view carga, std::string_view impulsor, const NumberFormat& format,
                    DriveState& state) {
   const auto& table = kServiceFactors;
-  const auto row = std::ranges::find(table.loads, carga);
-  const auto column = std::ranges::find(table.drivers, impulsor);
+  const auto row = std::find(table.loads.begin(), table.loads.end(), carga);
+  const auto column = std::find(table.drivers.begin(), table.drivers.end(), impulsor);
   if (row != table.loads.end() && column != table.drivers.end()) {
     state.FS = table.factors[static_cast<std::size_t>(row - table.loads.begin())]
                             [static_cast<std::size_t>(column - table.drivers.begin())];
