@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# emscripten compiles against its own C and C++ headers: the system's
+# /usr/include would mix glibc's into them. The calculation's two
+# header-only libraries are given to it as copies of just their folders.
+set(rolvia_third_party ${CMAKE_BINARY_DIR}/third_party_include)
+foreach(library fmt fast_float)
+  if(NOT EXISTS /usr/include/${library})
+    message(FATAL_ERROR "/usr/include/${library} is missing: run script/bootstrap")
+  endif()
+  file(COPY /usr/include/${library} DESTINATION ${rolvia_third_party})
+endforeach()
+set(ROLVIA_FMT_INCLUDE ${rolvia_third_party} CACHE PATH "{fmt}'s headers" FORCE)
+set(ROLVIA_FAST_FLOAT_INCLUDE ${rolvia_third_party} CACHE PATH "fast_float's headers" FORCE)
