@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/calc_error.h"
@@ -100,6 +101,64 @@ TEST(LeadingNumber, ReadsTheLeadingNumberWithAFullStop) {
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE("text \"" + text + "\"");
     EXPECT_EQ(LeadingNumber(text), expected);
+  }
+}
+
+// A pitch: either decimal mark, no grouping, anything after the number
+// ignored unless it would make the pitch read as a plausible wrong number.
+TEST(PitchNumber, ReadsAPitchInEitherNotation) {
+  const std::vector<NumberCase> cases = {
+      {".5", kFullStop, 0.5},    {".5", kComma, 0.5},       {"0,625", kComma, 0.625},
+      {"0.625", kComma, 0.625},  {".500", kComma, 0.5},     {"1 pulg", kFullStop, 1},
+      {"1 pulg", kComma, 1},     {" 1", kFullStop, 1},      {"1.", kFullStop, 1},
+      {"1,", kComma, 1},         {"1,", kFullStop, 1},      {"1.000", kComma, 1},
+      {"2,5 pulg", kComma, 2.5}, {"1e1", kFullStop, 10},    {"1/ 2", kFullStop, 1},
+      {"1 /2", kFullStop, 1},    {"1.5x2", kFullStop, 1.5}, {"+.5", kFullStop, 0.5},
+      {"1,5", kCommaSpace, 1.5}, {"3\"", kFullStop, 3},     {"1-2", kFullStop, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.text, c.format));
+    EXPECT_EQ(PitchNumber(c.text, c.format), c.expected);
+  }
+}
+
+TEST(PitchNumber, RefusesWhatIsNoPitch) {
+  struct Case {
+    std::string text;
+    NumberFormat format;
+    CalcErrorKind kind;
+  };
+  const std::vector<Case> cases = {
+      {"", kFullStop, CalcErrorKind::TypeMismatch},
+      {"", kComma, CalcErrorKind::TypeMismatch},
+      {"abc", kFullStop, CalcErrorKind::TypeMismatch},
+      {"pulg 1", kComma, CalcErrorKind::TypeMismatch},
+      {",5", kFullStop, CalcErrorKind::TypeMismatch},
+      {"1,5", kFullStop, CalcErrorKind::TypeMismatch},
+      {"3/4", kFullStop, CalcErrorKind::TypeMismatch},
+      {"3/4", kComma, CalcErrorKind::TypeMismatch},
+      {"1.5.2", kFullStop, CalcErrorKind::TypeMismatch},
+      {"1,5,2", kComma, CalcErrorKind::TypeMismatch},
+      {"1.5,2", kComma, CalcErrorKind::TypeMismatch},
+      {"1.000,5", kComma, CalcErrorKind::TypeMismatch},
+      {"1e2/3", kFullStop, CalcErrorKind::TypeMismatch},
+      {"0", kFullStop, CalcErrorKind::InvalidArgument},
+      {"0", kComma, CalcErrorKind::InvalidArgument},
+      {"-1", kFullStop, CalcErrorKind::InvalidArgument},
+      {"-1", kComma, CalcErrorKind::InvalidArgument},
+      {"-0,5", kComma, CalcErrorKind::InvalidArgument},
+      {"0 pulg", kFullStop, CalcErrorKind::InvalidArgument},
+      {"1e-400", kFullStop, CalcErrorKind::InvalidArgument},
+      {"1e400", kFullStop, CalcErrorKind::Overflow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.text, c.format));
+    try {
+      PitchNumber(c.text, c.format);
+      ADD_FAILURE() << "read as a pitch";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.kind(), c.kind);
+    }
   }
 }
 
