@@ -11,7 +11,13 @@
 //       error: null, stale: []}
 //
 // A calculation that stops gives the lines delivered before it stopped and
-// error: {kind: "TypeMismatch", step: "lbl_Pd", text, hint, focus: "txt_Pm"}.
+// error: {kind, step, text, hint, focus}, for instance with Pm empty
+//
+//   {kind: "TypeMismatch", step: "lbl_Pd", text: "La casilla Pm está vacía.",
+//    hint: "Al calcular la potencia de diseño (PD). Revise Pm.", focus: "txt_Pm"}
+//
+// and stale names the result labels that show a line of an earlier
+// calculation. calculator.help("txt_Pm") is the control's tooltip.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -23,11 +29,15 @@
 #include <string_view>
 
 #include "calc/calc_error.h"
+#include "calc/diagnosis.h"
 #include "calc/drive_calculation.h"
 #include "calc/drive_state.h"
 #include "calc/number_format.h"
 #include "calc/result_line.h"
 #include "calc/service_factor.h"
+#include "texts/control_help.h"
+#include "texts/error_text.h"
+#include "texts/list_prompts.h"
 
 namespace rolvia {
 namespace {
@@ -40,6 +50,10 @@ constexpr std::array<const char*, 11> kLabelNames = {"lbl_Pd",  "lbl_i",  "lbl_z
                                                      "lbl_Cin", "lbl_L_", "lbl_FS"};
 
 const char* LabelName(ResultLabel label) { return kLabelNames[static_cast<std::size_t>(label)]; }
+
+// The input controls' names, which are the desktop's, by Input.
+constexpr std::array<const char*, 7> kInputNames = {
+    "txt_ne", "txt_ns", "txt_Pm", "txt_Z1", "txt_Paso", "cbo_Carga", "cbo_Impulsor"};
 
 val Strings(const auto& texts) {
   val array = val::array();
@@ -77,17 +91,20 @@ class Calculator {
         ++delivered;
       });
     } catch (const CalcError& failure) {
+      // The step that failed is the one after the last line delivered; the
+      // message and the box to fix are the desktop's.
+      const ResultLabel step = kStepOrder[delivered];
+      const Diagnosis diagnosis = Diagnose(inputs, format_, state_, step, failure.kind());
       error = val::object();
       error.set("kind", std::string(failure.what()));
-      // The step that failed is the one after the last line delivered.
-      error.set("step", LabelName(kStepOrder[delivered]));
-      error.set("text", std::string(failure.what()));
-      error.set("hint", std::string());
-      error.set("focus", val::null());
+      error.set("step", LabelName(step));
+      error.set("text", ErrorText(diagnosis, format_));
+      error.set("hint", WhereToLook(step));
+      error.set("focus", kInputNames[static_cast<std::size_t>(diagnosis.input)]);
     }
 
     // A line that an earlier calculation wrote and this one did not belongs
-    // to that earlier design; a placeholder never does.
+    // to that earlier design, as the desktop marks it; a placeholder never does.
     shown_ |= written;
     val stale = val::array();
     for (std::size_t k = 0; k < kLabelNames.size(); ++k) {
@@ -100,6 +117,9 @@ class Calculator {
     result.set("stale", stale);
     return result;
   }
+
+  // What a control means, with its unit, in this calculator's number format.
+  std::string Help(const std::string& control) const { return HelpFor(control, format_); }
 
   // The record's fields, for tests that compare it with another build's.
   val Record() const {
@@ -124,10 +144,7 @@ class Calculator {
   std::bitset<11> shown_;  // the labels that show a result rather than their placeholder
 };
 
-// What the two lists show until the user picks an entry.
-constexpr char kLoadPrompt[] = "(Seleccione Tipo de Carga)";
-constexpr char kDriverPrompt[] = "(Seleccione Tipo de Impulsor)";
-
+std::string EarlierNote() { return std::string(EarlierCalculationNote()); }
 std::string LoadPrompt() { return kLoadPrompt; }
 std::string DriverPrompt() { return kDriverPrompt; }
 val Loads() { return Strings(kServiceFactors.loads); }
@@ -140,7 +157,9 @@ EMSCRIPTEN_BINDINGS(rolvia_core) {
   emscripten::class_<rolvia::Calculator>("Calculator")
       .constructor<std::string, std::string>()
       .function("calculate", &rolvia::Calculator::Calculate)
+      .function("help", &rolvia::Calculator::Help)
       .function("record", &rolvia::Calculator::Record);
+  emscripten::function("earlierCalculationNote", &rolvia::EarlierNote);
   emscripten::function("loads", &rolvia::Loads);
   emscripten::function("drivers", &rolvia::Drivers);
   emscripten::function("loadPrompt", &rolvia::LoadPrompt);

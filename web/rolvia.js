@@ -64,9 +64,9 @@ class Page {
     this.core = core;
     this.calculator = new core.Calculator(format.decimal, format.group);
     this.help = new Map();
-    this.note = core.earlierCalculationNote ? core.earlierCalculationNote() : "";
+    this.note = core.earlierCalculationNote();
     for (const id of [...kControls, ...kResults]) {
-      const help = core.helpFor ? core.helpFor(id, format.decimal, format.group) : "";
+      const help = this.calculator.help(id);
       this.help.set(id, help);
       this.describe(id, help);
     }
@@ -87,7 +87,7 @@ class Page {
       const earlier = stale.has(id);
       byId(id).classList.toggle("stale", earlier);
       const help = this.help.get(id);
-      this.describe(id, earlier && this.note ? `${help}\n${this.note}` : help);
+      this.describe(id, earlier ? `${help}\n${this.note}` : help);
     }
     if (result.error) this.report(result.error);
   }
