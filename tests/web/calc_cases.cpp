@@ -201,8 +201,8 @@ class Generator {
 
   std::string List(const std::array<std::string_view, 3>& entries) {
     const auto roll = Below(100);
-    if (roll < 75) return std::string(Pick(entries));
-    if (roll < 85)
+    if (roll < 90) return std::string(Pick(entries));
+    if (roll < 95)
       return entries == kLoads() ? "(Seleccione Tipo de Carga)" : "(Seleccione Tipo de Impulsor)";
     static constexpr std::array<std::string_view, 6> kNear = {
         "ligera", "Ligera ", "Motor eléctrico", "", "Choque  Pesado", "Motor Eléctrico"};

@@ -1,5 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# Settings of a build with emscripten, before any target is made.
+
+# CalcError is thrown and caught inside the calculation too (the diagnosis
+# reads the boxes again), so every object is compiled with exceptions, and
+# emscripten links its C++ library's -except build.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
 # emscripten compiles against its own C and C++ headers: the system's
 # /usr/include would mix glibc's into them. The calculation's two
 # header-only libraries are given to it as copies of just their folders.
