@@ -3,10 +3,13 @@
 # Settings of a build with emscripten, before any target is made.
 
 # CalcError is thrown and caught inside the calculation too (the diagnosis
-# reads the boxes again), so every object is compiled with exceptions, and
-# emscripten links its C++ library's -except build.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# reads the boxes again), so every object is compiled with exceptions:
+# WebAssembly's own, which every browser has had since 2022 (Chrome 95,
+# Firefox 100, Safari 15.2) and node since 17. emscripten's JavaScript
+# exceptions would route every call that may throw through JavaScript, which
+# made a calculation twice as slow and the module 5 KB larger.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # emscripten compiles against its own C and C++ headers: the system's
 # /usr/include would mix glibc's into them. The calculation's two

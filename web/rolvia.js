@@ -129,7 +129,8 @@ function start() {
         failure.message === "WebAssembly"
           ? "Este navegador no ejecuta WebAssembly, que Rolvia necesita para calcular. " +
               "Ábrala en una versión reciente de Chrome, Edge, Firefox o Safari."
-          : "No se pudo cargar el cálculo de Rolvia. Vuelva a cargar la página.",
+          : "No se pudo cargar el cálculo de Rolvia. Vuelva a cargar la página; si sigue sin " +
+              "cargarse, ábrala en una versión reciente de Chrome, Edge, Firefox o Safari.",
       );
       throw failure;
     },
