@@ -125,7 +125,10 @@ writeFileSync(
     CSP:
       "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
       "connect-src 'self'; base-uri 'none'",
-    STYLE: '<link rel="stylesheet" href="rolvia.css">',
+    // The module is asked for at once, not only once the scripts have run.
+    STYLE:
+      '<link rel="preload" href="rolvia_core.wasm" as="fetch" type="application/wasm" crossorigin>\n' +
+      '<link rel="stylesheet" href="rolvia.css">',
     SCRIPTS:
       '<script src="rolvia_core.js" defer></script>\n<script type="module" src="rolvia.js"></script>',
   }),
