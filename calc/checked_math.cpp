@@ -32,6 +32,17 @@ double SquareRoot(double value) {
   return Finite(std::sqrt(value));
 }
 
-double Sine(double radians) { return Finite(std::sin(radians)); }
+double Sine(double radians) {
+#ifdef __EMSCRIPTEN__
+  // The web build's C library (musl) rounds the sine of some angles to the
+  // other neighbour than glibc does, 45 degrees among them (four teeth), and
+  // a large pitch then shows other digits. Its long double has 113 bits:
+  // rounded from there the sine is the nearest double, which is glibc's for
+  // every whole number of teeth and all but about one angle in a thousand.
+  return Finite(static_cast<double>(std::sin(static_cast<long double>(radians))));
+#else
+  return Finite(std::sin(radians));
+#endif
+}
 
 }  // namespace rolvia

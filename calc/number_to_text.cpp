@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "calc/calc_error.h"
 
 namespace rolvia {
@@ -24,11 +26,13 @@ struct Significand {
 
 Significand ToSignificand(double value) {
   if (!std::isfinite(value)) throw CalcError(CalcErrorKind::Overflow);
+  // {fmt} rounds the decimal exactly, in every standard library, and reads
+  // no locale.
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, kSignificantDigits - 1);
+  const auto result =
+      fmt::format_to_n(buffer, sizeof buffer, "{:.{}e}", std::fabs(value), kSignificantDigits - 1);
   // buffer holds "d.dddddddddddddde[+-]xx".
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::string_view text(buffer, result.size);
   const std::size_t e = text.find('e');
   Significand s;
   s.negative = std::signbit(value);

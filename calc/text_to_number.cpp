@@ -3,11 +3,12 @@
 #include "calc/text_to_number.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <system_error>
+
+#include <fast_float/fast_float.h>
 
 #include "calc/calc_error.h"
 
@@ -115,21 +116,6 @@ void TakeGroupedInteger(Cursor& in, const std::string& group, std::string& out) 
   }
 }
 
-// How far the first significant digit lies from the units place; decides
-// whether a value out of the double range is too large or too small.
-std::int64_t DecimalMagnitude(const DecimalParts& parts) {
-  const auto lead = parts.integer.find_first_not_of('0');
-  std::int64_t magnitude;
-  if (lead != std::string::npos) {
-    magnitude = static_cast<std::int64_t>(parts.integer.size() - lead);
-  } else {
-    const auto frac_lead = parts.fraction.find_first_not_of('0');
-    if (frac_lead == std::string::npos) return 0;
-    magnitude = -static_cast<std::int64_t>(frac_lead);
-  }
-  return magnitude + parts.exponent;
-}
-
 double ToDouble(const DecimalParts& parts) {
   // Short numbers stay within the string's own small buffer: no allocation.
   std::string text;
@@ -144,12 +130,11 @@ double ToDouble(const DecimalParts& parts) {
     text += std::to_string(parts.exponent);
   }
 
+  // fast_float rounds exactly as a correct strtod does, in every standard
+  // library, and gives infinity beyond the double range and a signed zero
+  // below it.
   double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec == std::errc::result_out_of_range) {
-    if (DecimalMagnitude(parts) > 0) throw CalcError(CalcErrorKind::Overflow);
-    return parts.negative ? -0.0 : 0.0;
-  }
+  const auto [end, ec] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     throw CalcError(CalcErrorKind::Overflow);
   }

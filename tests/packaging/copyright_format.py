@@ -30,8 +30,12 @@ def main(copyright_path, metainfo_path):
     defined = {p.license.synopsis for p in parsed.all_license_paragraphs() if p.license.text}
     for files in parsed.all_files_paragraphs():
         licence = files.license
-        if not licence.text and licence.synopsis not in defined:
-            problems.append(f"{licence.synopsis} (for {' '.join(files.files)}) has no text")
+        if licence.text:
+            continue
+        # A choice or a combination ("Expat or Apache-2.0") needs each text.
+        for name in re.split(r"\s+(?:or|and)\s+", licence.synopsis):
+            if name not in defined:
+                problems.append(f"{name} (for {' '.join(files.files)}) has no text")
 
     everything = parsed.find_files_paragraph("any-file-of-the-package")
     with open(metainfo_path, encoding="utf-8") as f:

@@ -1,0 +1,387 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web page in headless Chromium, through Selenium: what a user of the
+desktop window finds there, in an English and a Spanish browser, on a phone
+and from a file on disk.
+
+    ROLVIA_PAGE=build/test/web /usr/bin/python3 tests/web/page_test.py
+
+Runs on Debian's own Python, which has python3-selenium, with Debian's
+chromium and chromium-driver. The page is served from 127.0.0.1 on a free
+port for the length of the run.
+"""
+import functools
+import http.server
+import os
+import shutil
+import tempfile
+import threading
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+PAGE = os.environ.get("ROLVIA_PAGE", "build/test/web")
+
+# The result labels in the order the calculation fills them, and the lines
+# of the default boxes with "Choque Moderado" and "Motor Electrico".
+STEPS = ["lbl_FS", "lbl_Pd", "lbl_i", "lbl_z2", "lbl_nr", "lbl_D1", "lbl_D2", "lbl_L",
+         "lbl_C", "lbl_Cin", "lbl_L_"]
+DEFAULT_LINES = ["FS= 1.3", "PD = 6.50", "i =2.31", "Z2= 46.00", "NR= 326.09", "D1= 3.20",
+                 "D2= 7.33", "L= 114.00", "C= 40.29", "Cin= 20.14", "L_= 57.00"]
+PLACEHOLDERS = {"lbl_Pd": "= PD", "lbl_i": "= i", "lbl_z2": "= z2", "lbl_nr": "= NR",
+                "lbl_D1": "= D1", "lbl_D2": "= D2", "lbl_L": "= L", "lbl_C": "= C",
+                "lbl_Cin": "= Cin", "lbl_L_": "= L_", "lbl_FS": "=FS"}
+# The desktop's focus order.
+TAB_ORDER = ["txt_ne", "txt_ns", "txt_Pm", "cmd_Calcular", "txt_Z1", "txt_Paso", "cmd_Tabla",
+             "cbo_Carga", "cbo_Impulsor"]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    requested = []
+
+    def log_message(self, format, *args):
+        QuietHandler.requested.append(self.path)
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def chromium(language="en-US", extra=()):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    profile = tempfile.mkdtemp(prefix="rolvia-chromium-")
+    arguments = ["--headless", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", f"--user-data-dir={profile}", "--window-size=1100,900",
+                 f"--accept-lang={language}", *extra]
+    if os.geteuid() == 0:
+        arguments.append("--no-sandbox")  # Chromium refuses to run as root without it
+    for argument in arguments:
+        options.add_argument(argument)
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.rolvia_profile = profile
+    return driver
+
+
+def close(driver):
+    driver.quit()
+    shutil.rmtree(driver.rolvia_profile, ignore_errors=True)
+
+
+def relative_luminance(rgb):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(foreground, background):
+    lighter, darker = sorted((relative_luminance(foreground), relative_luminance(background)),
+                             reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class PageCase(unittest.TestCase):
+    language = "en-US"
+    extra = ()
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = serve(PAGE)
+        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+        cls.driver = chromium(cls.language, cls.extra)
+
+    @classmethod
+    def tearDownClass(cls):
+        close(cls.driver)
+        cls.server.shutdown()
+
+    def open(self, url=None):
+        self.driver.get(url or self.url)
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.core"))
+        self.assertEqual(self.js("return document.documentElement.dataset.core"), "ready")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def element(self, id):
+        return self.driver.find_element(By.ID, id)
+
+    def text(self, id):
+        return self.js("return document.getElementById(arguments[0]).textContent", id)
+
+    def type(self, id, text):
+        box = self.element(id)
+        box.clear()
+        box.send_keys(text)
+
+    def choose(self, load="Choque Moderado", driver="Motor Electrico"):
+        Select(self.element("cbo_Carga")).select_by_visible_text(load)
+        Select(self.element("cbo_Impulsor")).select_by_visible_text(driver)
+
+    def lines(self):
+        return [self.text(id) for id in STEPS]
+
+    def open_dialog(self):
+        return self.js("const d = document.querySelector('dialog[open]'); return d && d.id")
+
+
+class EnglishBrowser(PageCase):
+    def test_defaults_with_a_chosen_pair_give_the_eleven_lines(self):
+        self.open()
+        self.assertEqual(self.lines(), [PLACEHOLDERS[id] for id in STEPS])
+        self.choose()
+        self.element("cmd_Calcular").click()
+        self.assertEqual(self.lines(), DEFAULT_LINES)
+        self.assertIsNone(self.open_dialog())
+        # Results are plain text that can be selected and copied.
+        selected = self.js("""
+            const range = document.createRange();
+            range.selectNodeContents(document.getElementById('lbl_D1'));
+            getSelection().removeAllRanges(); getSelection().addRange(range);
+            return getSelection().toString();""")
+        self.assertEqual(selected, "D1= 3.20")
+
+    def test_the_untouched_defaults_stop_at_the_lists(self):
+        self.open()
+        self.element("cmd_Calcular").click()
+        self.assertEqual(self.open_dialog(), "msg_Error")
+        self.assertEqual(self.text("msg_Text"),
+                         "Elija el tipo de carga y el tipo de impulsor de las listas.")
+        self.element("msg_Aceptar").click()
+        self.assertIsNone(self.open_dialog())
+        self.assertEqual(self.js("return document.activeElement.id"), "cbo_Carga")
+        self.assertEqual(self.lines(), [PLACEHOLDERS[id] for id in STEPS])
+
+    def test_an_error_shows_its_text_and_hint_and_keeps_the_earlier_lines(self):
+        self.open()
+        self.choose()
+        self.element("cmd_Calcular").click()
+        self.type("txt_Z1", "0")
+        self.element("cmd_Calcular").click()
+        self.assertEqual(self.open_dialog(), "msg_Error")
+        self.assertEqual(self.text("msg_Text"), "Z1 no puede ser 0.")
+        self.assertEqual(self.text("msg_Hint"), "Al calcular la velocidad real de la rueda "
+                         "conducida (NR). Revise ne, ns y Z1.")
+        # The steps before the failure show their new lines, the rest the earlier ones, marked.
+        self.assertEqual(self.lines(), DEFAULT_LINES[:3] + ["Z2= 0.00"] + DEFAULT_LINES[4:])
+        stale = self.js("return [...document.querySelectorAll('.results p.stale')].map(p => p.id)")
+        self.assertEqual(stale, STEPS[4:])
+        self.assertIn("cálculo anterior", self.element("lbl_D1").get_attribute("title"))
+        self.assertIn("cálculo anterior", self.text("help_lbl_D1"))
+        # Closing the message puts the focus on Z1 with its text selected: typing replaces it.
+        self.element("msg_Aceptar").send_keys(Keys.ENTER)
+        self.assertIsNone(self.open_dialog())
+        self.assertEqual(self.js("return document.activeElement.id"), "txt_Z1")
+        self.driver.switch_to.active_element.send_keys("20")
+        self.assertEqual(self.element("txt_Z1").get_attribute("value"), "20")
+        self.element("cmd_Calcular").click()
+        self.assertEqual(self.lines(), DEFAULT_LINES)
+        self.assertEqual(self.js("return document.querySelectorAll('.results p.stale').length"), 0)
+        self.assertNotIn("cálculo anterior", self.element("lbl_D1").get_attribute("title"))
+
+    def test_the_table_is_a_modal_dialog_closed_by_esc_and_by_regresar(self):
+        self.open()
+        self.choose()
+        calculate = self.element("cmd_Calcular")
+        self.element("cmd_Tabla").click()
+        self.assertEqual(self.open_dialog(), "frm_TN80")
+        # A real click where "Cacular" is, and typing, reach nothing behind the dialog.
+        ActionChains(self.driver).move_to_element(calculate).click().perform()
+        ActionChains(self.driver).send_keys("9").perform()
+        self.assertEqual(self.text("lbl_FS"), "=FS")
+        self.assertEqual(self.element("txt_ne").get_attribute("value"), "750")
+        self.assertTrue(self.js("return document.getElementById('frm_TN80').matches(':modal')"))
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertIsNone(self.open_dialog())
+        self.assertEqual(self.js("return document.activeElement.id"), "cmd_Tabla")
+        self.element("cmd_Tabla").click()
+        self.assertEqual(self.open_dialog(), "frm_TN80")
+        self.element("cmd_Regresar").click()
+        self.assertIsNone(self.open_dialog())
+        calculate.click()
+        self.assertEqual(self.text("lbl_FS"), "FS= 1.3")
+
+    def test_the_table_is_the_rating_data_with_its_zones_and_legend(self):
+        self.open()
+        self.element("cmd_Tabla").click()
+        shape = self.js("""
+            const t = document.getElementById('tn80_table');
+            return [t.tBodies[0].rows.length, t.tBodies[0].rows[0].cells.length,
+                    t.querySelectorAll('td.z2').length, t.querySelectorAll('td.z3').length,
+                    t.querySelectorAll('td.r, td.b').length,
+                    t.tBodies[0].rows[0].cells[1].textContent,
+                    t.tBodies[0].rows[0].cells[0].tagName];""")
+        self.assertEqual(shape[:2], [24, 26])  # a header and 25 speeds a row
+        self.assertGreater(shape[2], 0)
+        self.assertGreater(shape[3], 0)
+        self.assertGreater(shape[4], 0)
+        self.assertEqual(shape[5:], ["0.341", "TH"])  # 9 teeth at 10 rpm
+        legend = self.js("return document.querySelector('.legend').textContent")
+        for type in ("Tipo I:", "Tipo II:", "Tipo III:"):
+            self.assertIn(type, legend)
+        self.element("cmd_Regresar").click()
+
+    def test_tab_follows_the_desktops_stops(self):
+        self.open()
+        self.assertEqual(self.js("return document.activeElement.id"), "txt_ne")
+        self.assertEqual(self.js("const b = document.activeElement;"
+                                 "return [b.selectionStart, b.selectionEnd]"), [0, 3])
+        order = ["txt_ne"]
+        for _ in TAB_ORDER[1:]:
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            order.append(self.js("return document.activeElement.id"))
+        self.assertEqual(order, TAB_ORDER)
+
+    def test_every_control_is_labelled_described_and_legible(self):
+        self.open()
+        unlabelled = self.js("""
+            return [...document.querySelectorAll('input, select')]
+              .filter(e => e.labels.length === 0).map(e => e.id);""")
+        self.assertEqual(unlabelled, [])
+        described = self.js("""
+            return [...document.querySelectorAll('[aria-describedby]:not(dialog)')].map(e => {
+              const help = document.getElementById(e.getAttribute('aria-describedby'));
+              return [e.id, help ? help.textContent : null, e.title];
+            });""")
+        for id, help, title in described:
+            self.assertTrue(help, f"{id} has no help")
+            self.assertEqual(help, title, id)
+        self.assertIn("1.341", self.element("txt_Pm").get_attribute("title"))
+        # Text against the background it is drawn on, earlier lines included.
+        self.choose()
+        self.element("cmd_Calcular").click()
+        self.type("txt_Pm", "")
+        self.element("cmd_Calcular").click()
+        self.element("msg_Aceptar").click()
+        colours = self.js("""
+            const rgb = (c) => c.match(/[\\d.]+/g).slice(0, 3).map(Number);
+            const background = (e) => {
+              for (; e; e = e.parentElement) {
+                const c = getComputedStyle(e).backgroundColor;
+                if (!/rgba\\(.*, 0\\)$/.test(c) && c !== 'transparent') return rgb(c);
+              }
+              return [255, 255, 255];
+            };
+            return [...document.querySelectorAll(
+                'label, legend, input, select, button, .results p, .caption')]
+              .map(e => [e.id || e.tagName, rgb(getComputedStyle(e).color), background(e)]);""")
+        for name, foreground, back in colours:
+            self.assertGreaterEqual(contrast(foreground, back), 4.5, name)
+
+    def test_nothing_shifts_and_nothing_is_fetched_from_elsewhere(self):
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        QuietHandler.requested.clear()
+        self.open()
+        self.choose()
+        shift = self.js("""
+            return new Promise(resolve => {
+              let total = 0;
+              new PerformanceObserver(list => {
+                for (const e of list.getEntries()) if (!e.hadRecentInput) total += e.value;
+              }).observe({type: 'layout-shift', buffered: true});
+              setTimeout(() => resolve(total), 300);
+            });""")
+        self.assertEqual(shift, 0)
+        resources = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
+        for name in resources:
+            self.assertTrue(name.startswith(self.url), name)
+        self.assertEqual(sorted(set(QuietHandler.requested)),
+                         ["/", "/rolvia.css", "/rolvia.js", "/rolvia_core.js",
+                          "/rolvia_core.wasm"])
+
+
+class SpanishBrowser(PageCase):
+    language = "es-ES"
+
+    def test_a_spanish_browser_reads_and_shows_commas(self):
+        self.open()
+        self.assertEqual(self.js("return navigator.language"), "es-ES")
+        self.type("txt_Pm", "1,5")
+        self.choose()
+        self.element("cmd_Calcular").click()
+        self.assertIsNone(self.open_dialog())
+        self.assertEqual(self.lines()[:3], ["FS= 1,3", "PD = 1,95", "i =2,31"])
+        self.assertEqual(self.lines()[3:], [l.replace(".", ",") for l in DEFAULT_LINES[3:]])
+        self.assertIn("1 kW = 1,341 hp", self.element("txt_Pm").get_attribute("title"))
+        # A grouped Spanish speed reads too.
+        self.type("txt_ne", "1.750")
+        self.type("txt_ns", "500")
+        self.element("cmd_Calcular").click()
+        self.assertEqual(self.text("lbl_i"), "i =3,50")
+
+
+class Phone(PageCase):
+    def test_a_phone_shows_everything_without_scrolling_sideways(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True})
+        try:
+            self.open()
+            self.assertEqual(self.js("return innerWidth"), 360)
+            overflow = """
+                const wide = [...document.querySelectorAll('body *')]
+                  .filter(e => e.getClientRects().length && !e.closest('.table-scroll'))
+                  .filter(e => e.getBoundingClientRect().right > innerWidth + 0.5)
+                  .map(e => e.id || e.className || e.tagName);
+                return [document.documentElement.scrollWidth, wide];"""
+            self.assertEqual(self.js(overflow), [360, []])
+            # Long results wrap rather than widen the page.
+            self.choose()
+            self.type("txt_Paso", "1e300")
+            self.element("cmd_Calcular").click()
+            self.assertEqual(self.js(overflow), [360, []])
+            self.element("cmd_Tabla").click()
+            self.assertEqual(self.js(overflow), [360, []])
+            self.element("cmd_Regresar").click()
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+class WithoutWebAssembly(PageCase):
+    def test_a_browser_without_webassembly_says_so(self):
+        # As in a browser that has none, or where it is switched off.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": "delete globalThis.WebAssembly;"})
+        self.driver.get(self.url)
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.core"))
+        self.assertEqual(self.js("return document.documentElement.dataset.core"), "failed")
+        self.assertIn("WebAssembly", self.text("status"))
+
+
+class SingleFile(unittest.TestCase):
+    def test_the_single_file_works_from_disk(self):
+        driver = chromium()
+        try:
+            driver.get("file://" + os.path.abspath(os.path.join(PAGE, "rolvia.html")))
+            WebDriverWait(driver, 20).until(
+                lambda d: d.execute_script("return document.documentElement.dataset.core"))
+            self.assertEqual(driver.execute_script("return document.documentElement.dataset.core"),
+                             "ready")
+            Select(driver.find_element(By.ID, "cbo_Carga")).select_by_visible_text("Choque Moderado")
+            Select(driver.find_element(By.ID, "cbo_Impulsor")).select_by_visible_text(
+                "Motor Electrico")
+            driver.find_element(By.ID, "cmd_Calcular").click()
+            lines = [driver.find_element(By.ID, id).text for id in STEPS]
+            self.assertEqual(lines, DEFAULT_LINES)
+            self.assertEqual(
+                driver.execute_script("return performance.getEntriesByType('resource').length"), 0)
+        finally:
+            close(driver)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes the web page from its sources, at build time:
+//
+//   node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR
+//
+// SOURCE_DIR holds index.html, rolvia.css and rolvia.js; CSV is the rating
+// table of chain No. 80 (resources/tn80_ratings.csv); CORE_DIR holds the
+// compiled core: rolvia_core.js with rolvia_core.wasm, and
+// rolvia_core_single.js with the module inside it. OUT_DIR receives the
+// folder to put on a web server (index.html, the stylesheet, the scripts and
+// the module) and rolvia.html, the same page in one file that works when
+// opened from disk.
+//
+// The lists' entries and prompts come from the core itself, so that the page
+// shows the desktop's texts; the rating table becomes a real HTML table.
+
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+
+const [sourceDir, csvPath, coreDir, outDir] = process.argv.slice(2);
+if (!outDir) {
+  console.error("usage: node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR");
+  process.exit(2);
+}
+
+const escapeHtml = (text) =>
+  text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+
+// The rating table: one row per tooth count, one column per speed, each cell
+// shaded by its lubrication type, with a heavy line where the type changes
+// to the right of a cell or below it, as in the desktop's picture.
+function ratingTable(csv) {
+  const rows = csv.trim().split(/\r?\n/).slice(1).map((line) => line.split(","));
+  const teeth = [...new Set(rows.map((r) => Number(r[0])))];
+  const speeds = [...new Set(rows.map((r) => Number(r[1])))];
+  const cell = new Map(rows.map(([z, rpm, hp, type]) => [`${z}/${rpm}`, { hp, type }]));
+  const types = { I: 1, II: 2, III: 3 };
+  const at = (z, rpm) => {
+    const found = cell.get(`${z}/${rpm}`);
+    if (!found || !(found.type in types)) throw new Error(`${csvPath}: no cell for ${z} teeth at ${rpm} rpm`);
+    return found;
+  };
+
+  const out = [];
+  out.push('<div class="table-scroll" tabindex="0" role="region" aria-labelledby="tn80_caption">');
+  out.push('<table class="tn80" id="tn80_table">');
+  out.push(
+    "<caption>Potencia nominal (hp) de la cadena de rodillos simple estándar n.º 80" +
+      `<span>Paso de 1 pulgada · rueda pequeña de ${teeth[0]} a ${teeth.at(-1)} dientes · ` +
+      `de ${speeds[0]} a ${speeds.at(-1)} rpm</span></caption>`,
+  );
+  out.push(
+    '<thead><tr><th rowspan="2" scope="col">N.º de dientes</th>' +
+      `<th colspan="${speeds.length}" scope="colgroup">Velocidad de la rueda pequeña, rpm</th></tr>`,
+  );
+  out.push(`<tr>${speeds.map((s) => `<th scope="col">${s}</th>`).join("")}</tr></thead>`);
+  out.push("<tbody>");
+  teeth.forEach((z, r) => {
+    const cells = speeds.map((rpm, c) => {
+      const { hp, type } = at(z, rpm);
+      const classes = [];
+      if (types[type] > 1) classes.push(`z${types[type]}`);
+      if (c + 1 < speeds.length && at(z, speeds[c + 1]).type !== type) classes.push("r");
+      if (r + 1 < teeth.length && at(teeth[r + 1], rpm).type !== type) classes.push("b");
+      const attribute = classes.length ? ` class="${classes.join(" ")}"` : "";
+      return `<td${attribute}>${escapeHtml(hp)}</td>`;
+    });
+    out.push(`<tr><th scope="row">${z}</th>${cells.join("")}</tr>`);
+  });
+  out.push("</tbody></table></div>");
+  out.push(
+    '<div class="legend"><ul>' +
+      '<li><span class="swatch"></span>Tipo I: lubricación manual o por goteo (velocidad de la cadena hasta 170 ft/min)</li>' +
+      '<li><span class="swatch z2"></span>Tipo II: lubricación en baño o con disco (de 170 a 1500 ft/min)</li>' +
+      '<li><span class="swatch z3"></span>Tipo III: lubricación por chorro de aceite (más de 1500 ft/min)</li>' +
+      "</ul>" +
+      '<div class="reading"><p>Potencias en hp (caballos de fuerza)</p>' +
+      "<p>Compare PD en hp: 1 kW = 1.341 hp</p>" +
+      "<p>Paso de 1 pulgada, cadena simple (una hilera)</p></div>" +
+      '<p class="note">Las líneas gruesas separan los tipos de lubricación. Potencia: el menor de ' +
+      "los límites de las placas y de los rodillos y casquillos.</p></div>",
+  );
+  return out.join("\n");
+}
+
+// A list opens on its prompt, which is not an entry and cannot be chosen
+// again; the calculation reads it as the desktop's does.
+function options(prompt, entries) {
+  const prompted = `<option selected disabled>${escapeHtml(prompt)}</option>`;
+  return [prompted, ...entries.map((e) => `<option>${escapeHtml(e)}</option>`)].join("\n");
+}
+
+// Text inside <script> or <style> must not close the element early.
+function inline(tag, text) {
+  if (new RegExp(`</${tag}`, "i").test(text)) throw new Error(`the inlined text closes <${tag}>`);
+  return text;
+}
+
+const require = createRequire(import.meta.url);
+const core = await require(join(coreDir, "rolvia_core_single.js"))();
+const template = readFileSync(join(sourceDir, "index.html"), "utf8");
+const css = readFileSync(join(sourceDir, "rolvia.css"), "utf8");
+const script = readFileSync(join(sourceDir, "rolvia.js"), "utf8");
+
+const fill = (placeholders) =>
+  template.replace(/@([A-Z0-9_]+)@/g, (match, name) => {
+    if (!(name in placeholders)) throw new Error(`index.html: unknown placeholder ${match}`);
+    return placeholders[name];
+  });
+
+const common = {
+  LOAD_OPTIONS: options(core.loadPrompt(), core.loads()),
+  DRIVER_OPTIONS: options(core.driverPrompt(), core.drivers()),
+  TN80_TABLE: ratingTable(readFileSync(csvPath, "utf8")),
+};
+
+mkdirSync(outDir, { recursive: true });
+writeFileSync(
+  join(outDir, "index.html"),
+  fill({
+    ...common,
+    // The module itself is fetched from the page's own server, nothing else.
+    CSP:
+      "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+      "connect-src 'self'; base-uri 'none'",
+    // The module is asked for at once, not only once the scripts have run.
+    STYLE:
+      '<link rel="preload" href="rolvia_core.wasm" as="fetch" type="application/wasm" crossorigin>\n' +
+      '<link rel="stylesheet" href="rolvia.css">',
+    SCRIPTS:
+      '<script src="rolvia_core.js" defer></script>\n<script type="module" src="rolvia.js"></script>',
+  }),
+);
+for (const file of ["rolvia.css", "rolvia.js"]) copyFileSync(join(sourceDir, file), join(outDir, file));
+for (const file of ["rolvia_core.js", "rolvia_core.wasm"]) copyFileSync(join(coreDir, file), join(outDir, file));
+
+const singleCore = readFileSync(join(coreDir, "rolvia_core_single.js"), "utf8");
+writeFileSync(
+  join(outDir, "rolvia.html"),
+  fill({
+    ...common,
+    // Everything is inside the file; it can fetch nothing at all.
+    CSP:
+      "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; " +
+      "style-src 'unsafe-inline'; base-uri 'none'",
+    STYLE: `<style>\n${inline("style", css)}</style>`,
+    SCRIPTS:
+      `<script>\n${inline("script", singleCore)}</script>\n` +
+      `<script type="module">\n${inline("script", script)}</script>`,
+  }),
+);
