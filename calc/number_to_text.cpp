@@ -2,9 +2,11 @@
 
 #include "calc/number_to_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -24,28 +26,6 @@ struct Significand {
   int exponent = 0;
 };
 
-Significand ToSignificand(double value) {
-  if (!std::isfinite(value)) throw CalcError(CalcErrorKind::Overflow);
-  // {fmt} rounds the decimal exactly, in every standard library, and reads
-  // no locale.
-  char buffer[32];
-  const auto result =
-      fmt::format_to_n(buffer, sizeof buffer, "{:.{}e}", std::fabs(value), kSignificantDigits - 1);
-  // buffer holds "d.dddddddddddddde[+-]xx".
-  const std::string_view text(buffer, result.size);
-  const std::size_t e = text.find('e');
-  Significand s;
-  s.negative = std::signbit(value);
-  s.digits.reserve(kSignificantDigits);
-  s.digits += text[0];
-  s.digits.append(text.substr(2, e - 2));
-  // The buffer holds no terminating zero, so the exponent is read within the text.
-  const char* exponent = text.data() + e + 1;
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, text.data() + text.size(), s.exponent);
-  return s;
-}
-
 // Adds one to a string of decimal digits.
 void Increment(std::string& digits) {
   for (std::size_t k = digits.size(); k-- > 0;) {
@@ -56,6 +36,80 @@ void Increment(std::string& digits) {
     digits[k] = '0';
   }
   digits.insert(digits.begin(), '1');
+}
+
+// The exact way: {fmt} rounds the decimal expansion of the double itself to
+// fifteen digits, in every standard library and with no locale. Slow for
+// most values (a big-number division), hence the way below.
+void ExactSignificand(double magnitude, Significand& s) {
+  char buffer[32];
+  const auto result =
+      fmt::format_to_n(buffer, sizeof buffer, "{:.{}e}", magnitude, kSignificantDigits - 1);
+  // buffer holds "d.dddddddddddddde[+-]xx".
+  const std::string_view text(buffer, result.size);
+  const std::size_t e = text.find('e');
+  s.digits.assign(1, text[0]);
+  s.digits.append(text.substr(2, e - 2));
+  // The buffer holds no terminating zero, so the exponent is read within the text.
+  const char* exponent = text.data() + e + 1;
+  if (*exponent == '+') ++exponent;
+  std::from_chars(exponent, text.data() + text.size(), s.exponent);
+}
+
+// The quick way, from the shortest digits that read back as the double
+// ({fmt}'s Dragonbox), S. For a normal double S lies within half a unit in
+// the last place of it, and that is less than 0.111 of a unit in the
+// fifteenth digit. So when S has at most fifteen digits, they are the
+// rounding; when it has sixteen or seventeen, rounding S gives the same
+// fifteen as rounding the double unless S lies within 0.111 units of a
+// halfway point, that is unless its digits past the fifteenth read 39 to 61
+// (hundredths of a unit). Then, and for subnormals, it gives up.
+bool QuickSignificand(double magnitude, Significand& s) {
+  if (magnitude < std::numeric_limits<double>::min()) return false;
+  // {fmt}'s Dragonbox, as "{}" writes it: magnitude reads back from
+  // significand x 10^exponent, with the fewest digits that do.
+  const auto shortest = fmt::detail::dragonbox::to_decimal(magnitude);
+  char written[24];
+  std::size_t count = 0;
+  for (auto rest = shortest.significand; rest != 0; rest /= 10) {
+    written[count++] = static_cast<char>('0' + rest % 10);
+  }
+  std::reverse(written, written + count);
+  s.exponent = shortest.exponent + static_cast<int>(count) - 1;
+  while (written[count - 1] == '0') --count;  // trailing zeros carry no digit
+  const std::string_view significant(written, count);
+
+  if (significant.size() <= kSignificantDigits) {
+    s.digits.assign(significant);
+    s.digits.resize(kSignificantDigits, '0');
+    return true;
+  }
+  const int past =
+      (significant[kSignificantDigits] - '0') * 10 +
+      (significant.size() > kSignificantDigits + 1 ? significant[kSignificantDigits + 1] - '0' : 0);
+  if (past >= 39 && past <= 61) return false;
+  s.digits.assign(significant.substr(0, kSignificantDigits));
+  if (past > 50) {
+    Increment(s.digits);
+    if (s.digits.size() > kSignificantDigits) {  // 9.99...9 became 10.00...0
+      s.digits.resize(kSignificantDigits);
+      ++s.exponent;
+    }
+  }
+  return true;
+}
+
+Significand ToSignificand(double value) {
+  if (!std::isfinite(value)) throw CalcError(CalcErrorKind::Overflow);
+  Significand s;
+  s.negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0) {
+    s.digits.assign(kSignificantDigits, '0');
+  } else if (!QuickSignificand(magnitude, s)) {
+    ExactSignificand(magnitude, s);
+  }
+  return s;
 }
 
 }  // namespace

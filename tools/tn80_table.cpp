@@ -31,6 +31,8 @@
 #include "calc/tn80_table.h"
 #include "ui/tn80_picture.h"
 
+#include "texts/rating_table_text.h"
+
 namespace {
 
 using rolvia::kTableSpeeds;
@@ -126,11 +128,9 @@ void DrawTable(QPainter& p, const Table& table) {
   const int bottom = RowY(kTableTeeth.size());
 
   p.setFont(Font(26, true));
-  p.drawText(QRect(0, 14, kWidth, 36), Qt::AlignCenter,
-             "Potencia nominal (hp) de la cadena de rodillos simple estándar n.º 80");
+  p.drawText(QRect(0, 14, kWidth, 36), Qt::AlignCenter, QString::fromUtf8(rolvia::kRatingTitle));
   p.setFont(Font(19));
-  p.drawText(QRect(0, 52, kWidth, 28), Qt::AlignCenter,
-             "Paso de 1 pulgada · rueda pequeña de 9 a 45 dientes · de 10 a 3000 rpm");
+  p.drawText(QRect(0, 52, kWidth, 28), Qt::AlignCenter, QString::fromUtf8(rolvia::kRatingSubtitle));
 
   // Header: the speed band above the speeds, the teeth column at the left.
   p.fillRect(QRect(kLeft, kTableTop, right - kLeft, kBandHeight + kHeaderHeight),
@@ -138,10 +138,10 @@ void DrawTable(QPainter& p, const Table& table) {
   p.fillRect(QRect(kLeft, RowY(0), kTeethColumn, bottom - RowY(0)), QColor("#e9e9e9"));
   p.setFont(Font(18, true));
   p.drawText(QRect(ColumnX(0), kTableTop, right - ColumnX(0), kBandHeight), Qt::AlignCenter,
-             "Velocidad de la rueda pequeña, rpm");
+             QString::fromUtf8(rolvia::kRatingSpeedHeader));
   p.setFont(Font(15, true));
   p.drawText(QRect(kLeft, kTableTop, kTeethColumn, kBandHeight + kHeaderHeight), Qt::AlignCenter,
-             "N.º de\ndientes");
+             QString::fromUtf8(rolvia::kRatingTeethHeader));
   p.setFont(Font(16, true));
   for (std::size_t c = 0; c < kTableSpeeds.size(); ++c) {
     p.drawText(QRect(ColumnX(c), kTableTop + kBandHeight, kColumn, kHeaderHeight), Qt::AlignCenter,
@@ -182,10 +182,7 @@ void DrawTable(QPainter& p, const Table& table) {
   p.drawPolyline(ZoneBoundary(table, 2));
 
   // Legend.
-  const char* const kTypes[] = {
-      "Tipo I: lubricación manual o por goteo (velocidad de la cadena hasta 170 ft/min)",
-      "Tipo II: lubricación en baño o con disco (de 170 a 1500 ft/min)",
-      "Tipo III: lubricación por chorro de aceite (más de 1500 ft/min)"};
+  const auto& kTypes = rolvia::kLubricationTypes;
   int y = bottom + 16;
   p.setFont(Font(19));
   for (int type = 0; type < 3; ++type, y += 30) {
@@ -197,11 +194,8 @@ void DrawTable(QPainter& p, const Table& table) {
                QString::fromUtf8(kTypes[type]));
   }
 
-  // Beside the types, how to read the numbers: a motor power typed in kW
-  // would pick a chain about a quarter too weak. The full stop matches the cells.
-  const char* const kReading[] = {"Potencias en hp (caballos de fuerza)",
-                                  "Compare PD en hp: 1 kW = 1.341 hp",
-                                  "Paso de 1 pulgada, cadena simple (una hilera)"};
+  // Beside the types, how to read the numbers.
+  const auto& kReading = rolvia::kRatingReading;
   const int note_left =
       kLeft + 60 + p.fontMetrics().horizontalAdvance(QString::fromUtf8(kTypes[0])) + 26;
   const QRect note(note_left, bottom + 14, right - note_left, 3 * 30 + 4);
@@ -215,8 +209,7 @@ void DrawTable(QPainter& p, const Table& table) {
 
   p.setFont(Font(16));
   p.drawText(QRect(kLeft + 8, y + 2, kWidth - 2 * kLeft, 26), Qt::AlignLeft | Qt::AlignVCenter,
-             "Las líneas gruesas separan los tipos de lubricación. Potencia: el menor de los "
-             "límites de las placas y de los rodillos y casquillos.");
+             QString::fromUtf8(rolvia::kRatingNote));
 }
 
 // libpng reports an error by jumping back here; only plain C data lives

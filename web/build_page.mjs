@@ -30,8 +30,9 @@ const escapeHtml = (text) =>
 
 // The rating table: one row per tooth count, one column per speed, each cell
 // shaded by its lubrication type, with a heavy line where the type changes
-// to the right of a cell or below it, as in the desktop's picture.
-function ratingTable(csv) {
+// to the right of a cell or below it, as in the desktop's picture, whose
+// words it shares.
+function ratingTable(csv, words) {
   const rows = csv.trim().split(/\r?\n/).slice(1).map((line) => line.split(","));
   const teeth = [...new Set(rows.map((r) => Number(r[0])))];
   const speeds = [...new Set(rows.map((r) => Number(r[1])))];
@@ -46,14 +47,10 @@ function ratingTable(csv) {
   const out = [];
   out.push('<div class="table-scroll" tabindex="0" role="region" aria-labelledby="tn80_caption">');
   out.push('<table class="tn80" id="tn80_table">');
+  out.push(`<caption>${escapeHtml(words.title)}<span>${escapeHtml(words.subtitle)}</span></caption>`);
   out.push(
-    "<caption>Potencia nominal (hp) de la cadena de rodillos simple estándar n.º 80" +
-      `<span>Paso de 1 pulgada · rueda pequeña de ${teeth[0]} a ${teeth.at(-1)} dientes · ` +
-      `de ${speeds[0]} a ${speeds.at(-1)} rpm</span></caption>`,
-  );
-  out.push(
-    '<thead><tr><th rowspan="2" scope="col">N.º de dientes</th>' +
-      `<th colspan="${speeds.length}" scope="colgroup">Velocidad de la rueda pequeña, rpm</th></tr>`,
+    `<thead><tr><th rowspan="2" scope="col">${escapeHtml(words.teethHeader.replace("\n", " "))}</th>` +
+      `<th colspan="${speeds.length}" scope="colgroup">${escapeHtml(words.speedHeader)}</th></tr>`,
   );
   out.push(`<tr>${speeds.map((s) => `<th scope="col">${s}</th>`).join("")}</tr></thead>`);
   out.push("<tbody>");
@@ -70,17 +67,13 @@ function ratingTable(csv) {
     out.push(`<tr><th scope="row">${z}</th>${cells.join("")}</tr>`);
   });
   out.push("</tbody></table></div>");
+  const swatches = ["swatch", "swatch z2", "swatch z3"];
   out.push(
     '<div class="legend"><ul>' +
-      '<li><span class="swatch"></span>Tipo I: lubricación manual o por goteo (velocidad de la cadena hasta 170 ft/min)</li>' +
-      '<li><span class="swatch z2"></span>Tipo II: lubricación en baño o con disco (de 170 a 1500 ft/min)</li>' +
-      '<li><span class="swatch z3"></span>Tipo III: lubricación por chorro de aceite (más de 1500 ft/min)</li>' +
-      "</ul>" +
-      '<div class="reading"><p>Potencias en hp (caballos de fuerza)</p>' +
-      "<p>Compare PD en hp: 1 kW = 1.341 hp</p>" +
-      "<p>Paso de 1 pulgada, cadena simple (una hilera)</p></div>" +
-      '<p class="note">Las líneas gruesas separan los tipos de lubricación. Potencia: el menor de ' +
-      "los límites de las placas y de los rodillos y casquillos.</p></div>",
+      words.types.map((t, k) => `<li><span class="${swatches[k]}"></span>${escapeHtml(t)}</li>`).join("") +
+      '</ul><div class="reading">' +
+      words.reading.map((line) => `<p>${escapeHtml(line)}</p>`).join("") +
+      `</div><p class="note">${escapeHtml(words.note)}</p></div>`,
   );
   return out.join("\n");
 }
@@ -113,7 +106,7 @@ const fill = (placeholders) =>
 const common = {
   LOAD_OPTIONS: options(core.loadPrompt(), core.loads()),
   DRIVER_OPTIONS: options(core.driverPrompt(), core.drivers()),
-  TN80_TABLE: ratingTable(readFileSync(csvPath, "utf8")),
+  TN80_TABLE: ratingTable(readFileSync(csvPath, "utf8"), core.ratingTableText()),
 };
 
 mkdirSync(outDir, { recursive: true });

@@ -38,6 +38,7 @@
 #include "texts/control_help.h"
 #include "texts/error_text.h"
 #include "texts/list_prompts.h"
+#include "texts/rating_table_text.h"
 
 namespace rolvia {
 namespace {
@@ -148,6 +149,19 @@ std::string EarlierNote() { return std::string(EarlierCalculationNote()); }
 std::string LoadPrompt() { return kLoadPrompt; }
 std::string DriverPrompt() { return kDriverPrompt; }
 val Loads() { return Strings(kServiceFactors.loads); }
+
+// The words around the rating table, for the page's build.
+val RatingTableText() {
+  val text = val::object();
+  text.set("title", std::string(kRatingTitle));
+  text.set("subtitle", std::string(kRatingSubtitle));
+  text.set("speedHeader", std::string(kRatingSpeedHeader));
+  text.set("teethHeader", std::string(kRatingTeethHeader));
+  text.set("types", Strings(kLubricationTypes));
+  text.set("reading", Strings(kRatingReading));
+  text.set("note", std::string(kRatingNote));
+  return text;
+}
 val Drivers() { return Strings(kServiceFactors.drivers); }
 
 }  // namespace
@@ -164,4 +178,5 @@ EMSCRIPTEN_BINDINGS(rolvia_core) {
   emscripten::function("drivers", &rolvia::Drivers);
   emscripten::function("loadPrompt", &rolvia::LoadPrompt);
   emscripten::function("driverPrompt", &rolvia::DriverPrompt);
+  emscripten::function("ratingTableText", &rolvia::RatingTableText);
 }

@@ -123,6 +123,23 @@ TEST(NumberToText, ShowsSmallValuesInEachDecade) {
   EXPECT_EQ(GeneralNumber(0.007, kComma), "0,007");
 }
 
+// Fifteen digits are those of the double itself, not of the shortest text
+// that reads back as it: for these the two round differently (the shortest
+// digits of the first are 8652663.800931485, of the second
+// 46085947270.78955, and of the subnormals 5E-324 and 1E-310).
+TEST(GeneralNumber, RoundsTheDoubleItselfNotItsShortestText) {
+  const std::vector<TextCase> cases = {
+      {-0x1.080eef9a13b11p+23, "-8652663.80093149"},
+      {0x1.575df7f0d944p+35, "46085947270.7896"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+      {1e-310, "9.99999999999997E-311"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(GeneralNumber(c.value, kFullStop), c.expected);
+  }
+}
+
 TEST(GeneralNumber, ReadsBackToFifteenDigits) {
   for (const auto& format : {kFullStop, kComma}) {
     for (double value : {1.7, 1.0 / 3, -2.5e-7, 6.02214076e23, 1e-300, 1.7976931348623e308}) {
