@@ -9,6 +9,7 @@
 #include <limits>
 #include <string_view>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "calc/calc_error.h"
@@ -40,11 +41,13 @@ void Increment(std::string& digits) {
 
 // The exact way: {fmt} rounds the decimal expansion of the double itself to
 // fifteen digits, in every standard library and with no locale. Slow for
-// most values (a big-number division), hence the way below.
+// most values (a big-number division), hence the way below. The format is
+// compiled: a format read at run time brings {fmt}'s writers of every type
+// into the web page's module, some 14 kB of it gzipped.
 void ExactSignificand(double magnitude, Significand& s) {
+  static_assert(kSignificantDigits == 15, "the format's precision is the digits after the first");
   char buffer[32];
-  const auto result =
-      fmt::format_to_n(buffer, sizeof buffer, "{:.{}e}", magnitude, kSignificantDigits - 1);
+  const auto result = fmt::format_to_n(buffer, sizeof buffer, FMT_COMPILE("{:.14e}"), magnitude);
   // buffer holds "d.dddddddddddddde[+-]xx".
   const std::string_view text(buffer, result.size);
   const std::size_t e = text.find('e');
