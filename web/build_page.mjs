@@ -12,8 +12,9 @@
 // the module) and rolvia.html, the same page in one file that works when
 // opened from disk.
 //
-// The lists' entries and prompts come from the core itself, so that the page
-// shows the desktop's texts; the rating table becomes a real HTML table.
+// The lists' entries and prompts, and the chain selection's caption and
+// buttons, come from the core itself, so that the page shows the desktop's
+// texts; the rating table becomes a real HTML table.
 
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -103,7 +104,11 @@ const fill = (placeholders) =>
     return placeholders[name];
   });
 
+const selection = core.selectionWords();
 const common = {
+  SELECTION_BUTTON: escapeHtml(selection.button),
+  SELECTION_TITLE: escapeHtml(selection.title),
+  SELECTION_BACK: escapeHtml(selection.back),
   LOAD_OPTIONS: options(core.loadPrompt(), core.loads()),
   DRIVER_OPTIONS: options(core.driverPrompt(), core.drivers()),
   TN80_TABLE: ratingTable(readFileSync(csvPath, "utf8"), core.ratingTableText()),

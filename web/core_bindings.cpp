@@ -18,6 +18,28 @@
 //
 // and stale names the result labels that show a line of an earlier
 // calculation. calculator.help("txt_Pm") is the control's tooltip.
+//
+// What the chain-selection dialog and the No. 80 table show comes from the
+// most recent calculation that delivered all eleven lines, as on the
+// desktop. After the calculation above:
+//
+//   calculator.selection()
+//   -> {notice: "", rated: "Se elige la cadena para PD = 6,50 hp (4,85 kW) ...",
+//       tableTitle: "Potencia nominal en hp, con 20 dientes a 750 rpm:",
+//       header: ["Cadena", "Paso (pulg)", "1 hilera", ...],
+//       rows: [["▶ n.º 40", "0,5", "5,04", "8,56 ✓", "12,59 ✓", "16,62 ✓", "II"], ...],
+//       carries: [[false, true, true, true], ...], typed: 0, legend: "✓ transmite PD. ...",
+//       typedPitch: "Con Paso 0,5, la cadena n.º 40 necesita 2 hileras: ...",
+//       smallest: "La cadena más pequeña ...", rulesTitle: "Reglas de diseño",
+//       warnings: ["Cumple las reglas de diseño: ..."], chain: "Cadena real: 114 eslabones, ..."}
+//
+// and before any calculation, or after one that stopped, only
+// {notice: "Todavía no hay ningún cálculo. ..."} (typed: null, the rest
+// empty). calculator.tablePoint() is the No. 80 table's cell to mark, by
+// its row's teeth and its column's speed, and the sentence beside the legend:
+//
+//   -> {cell: null, text: "Esta tabla es de la cadena n.º 80, de Paso 1. ..."}
+//   with Paso 1: {cell: {teeth: 20, rpm: 700}, text: "Casilla marcada: la más cercana, ..."}
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -25,20 +47,25 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/calc_error.h"
+#include "calc/chain_selection.h"
 #include "calc/diagnosis.h"
 #include "calc/drive_calculation.h"
 #include "calc/drive_state.h"
 #include "calc/number_format.h"
 #include "calc/result_line.h"
 #include "calc/service_factor.h"
+#include "calc/tn80_table.h"
 #include "texts/control_help.h"
 #include "texts/error_text.h"
 #include "texts/list_prompts.h"
 #include "texts/rating_table_text.h"
+#include "texts/selection_texts.h"
+#include "texts/table_point_text.h"
 
 namespace rolvia {
 namespace {
@@ -82,6 +109,8 @@ class Calculator {
     std::bitset<11> written;
     std::size_t delivered = 0;
     val error = val::null();
+    calculated_ = true;
+    completed_.reset();
     try {
       RunCalculation(inputs, format_, state_, [&](const ResultLine& line) {
         val entry = val::object();
@@ -91,6 +120,7 @@ class Calculator {
         written.set(static_cast<std::size_t>(line.label));
         ++delivered;
       });
+      completed_ = CompletedDriveOf(inputs, format_, state_);
     } catch (const CalcError& failure) {
       // The step that failed is the one after the last line delivered; the
       // message and the box to fix are the desktop's.
@@ -122,6 +152,49 @@ class Calculator {
   // What a control means, with its unit, in this calculator's number format.
   std::string Help(const std::string& control) const { return HelpFor(control, format_); }
 
+  // The chain-selection dialog's content, for the most recent complete calculation.
+  val Selection() const {
+    const SelectionPage page = SelectionPageFor(completed_, calculated_, format_);
+    val result = val::object();
+    result.set("notice", page.notice);
+    result.set("rated", page.rated);
+    result.set("tableTitle", page.table_title);
+    result.set("header", page.rows.empty() ? val::array() : Strings(page.header));
+    val rows = val::array();
+    for (const SizeTableRow& row : page.rows) rows.call<void>("push", Strings(row));
+    result.set("rows", rows);
+    val carries = val::array();
+    for (const auto& row : page.carries) {
+      val cells = val::array();
+      for (const bool carries_pd : row) cells.call<void>("push", carries_pd);
+      carries.call<void>("push", cells);
+    }
+    result.set("carries", carries);
+    result.set("typed", page.typed ? val(static_cast<double>(*page.typed)) : val::null());
+    result.set("legend", page.legend);
+    result.set("typedPitch", page.typed_pitch);
+    result.set("smallest", page.smallest);
+    result.set("rulesTitle", page.notice.empty() ? std::string(kRulesTitle) : std::string());
+    result.set("warnings", Strings(page.warnings));
+    result.set("chain", page.chain);
+    return result;
+  }
+
+  // What the No. 80 table marks and says of the most recent complete calculation.
+  val TablePoint() const {
+    const rolvia::TablePoint point = TablePointFor(completed_, format_);
+    val result = val::object();
+    val cell = val::null();
+    if (point.cell) {
+      cell = val::object();
+      cell.set("teeth", kTableTeeth[point.cell->row]);
+      cell.set("rpm", kTableSpeeds[point.cell->column]);
+    }
+    result.set("cell", cell);
+    result.set("text", point.text);
+    return result;
+  }
+
   // The record's fields, for tests that compare it with another build's.
   val Record() const {
     val record = val::object();
@@ -143,6 +216,8 @@ class Calculator {
   NumberFormat format_;
   DriveState state_;
   std::bitset<11> shown_;  // the labels that show a result rather than their placeholder
+  bool calculated_ = false;  // whether "Cacular" has run at all
+  std::optional<CompletedDrive> completed_;  // the last calculation, when it delivered every line
 };
 
 std::string EarlierNote() { return std::string(EarlierCalculationNote()); }
@@ -164,6 +239,15 @@ val RatingTableText() {
 }
 val Drivers() { return Strings(kServiceFactors.drivers); }
 
+// The selection dialog's fixed words, for the page's build.
+val SelectionWords() {
+  val words = val::object();
+  words.set("title", std::string(kSelectionTitle));
+  words.set("button", std::string(kSelectionButton));
+  words.set("back", std::string(kSelectionBack));
+  return words;
+}
+
 }  // namespace
 }  // namespace rolvia
 
@@ -172,11 +256,14 @@ EMSCRIPTEN_BINDINGS(rolvia_core) {
       .constructor<std::string, std::string>()
       .function("calculate", &rolvia::Calculator::Calculate)
       .function("help", &rolvia::Calculator::Help)
-      .function("record", &rolvia::Calculator::Record);
+      .function("record", &rolvia::Calculator::Record)
+      .function("selection", &rolvia::Calculator::Selection)
+      .function("tablePoint", &rolvia::Calculator::TablePoint);
   emscripten::function("earlierCalculationNote", &rolvia::EarlierNote);
   emscripten::function("loads", &rolvia::Loads);
   emscripten::function("drivers", &rolvia::Drivers);
   emscripten::function("loadPrompt", &rolvia::LoadPrompt);
   emscripten::function("driverPrompt", &rolvia::DriverPrompt);
   emscripten::function("ratingTableText", &rolvia::RatingTableText);
+  emscripten::function("selectionWords", &rolvia::SelectionWords);
 }

@@ -19,7 +19,7 @@ const kInputs = [
 
 const kControls = [
   "txt_ne", "txt_ns", "txt_Pm", "cmd_Calcular", "cbo_Carga", "cbo_Impulsor", "txt_Z1",
-  "txt_Paso", "cmd_Tabla",
+  "txt_Paso", "cmd_Tabla", "cmd_Cadena",
 ];
 
 const kResults = [
@@ -92,6 +92,72 @@ class Page {
     if (result.error) this.report(result.error);
   }
 
+  // "Selección de cadena" for the most recent complete calculation, in the
+  // order the desktop's window shows it; every text is the core's.
+  showSelection() {
+    const page = this.calculator.selection();
+    const content = byId("txt_Seleccion");
+    const add = (parent, tag, text, className) => {
+      const element = parent.appendChild(document.createElement(tag));
+      if (text !== undefined) element.textContent = text;
+      if (className) element.className = className;
+      return element;
+    };
+    content.replaceChildren();
+    content.scrollTo(0, 0);
+    if (page.notice) {
+      add(content, "p", page.notice, "notice");
+      return;
+    }
+    add(content, "p", page.rated);
+    // The title stays in view where the table scrolls sideways, on a phone.
+    add(content, "p", page.tableTitle, "sizes-title").id = "tbl_Cadenas_title";
+    const scroll = add(content, "div", undefined, "sizes-scroll");
+    const table = add(scroll, "table", undefined, "sizes");
+    table.id = "tbl_Cadenas";
+    table.setAttribute("aria-labelledby", "tbl_Cadenas_title");
+    const head = add(add(table, "thead"), "tr");
+    for (const caption of page.header) add(head, "th", caption).scope = "col";
+    const body = add(table, "tbody");
+    page.rows.forEach((cells, row) => {
+      const line = add(body, "tr", undefined, row === page.typed ? "typed" : "");
+      cells.forEach((text, column) => {
+        const cell = add(line, column === 0 ? "th" : "td", text);
+        if (column === 0) cell.scope = "row";
+        if (column >= 2 && page.carries[row][column - 2]) cell.className = "carries";
+      });
+    });
+    add(content, "p", page.legend, "marks");
+    add(content, "p", page.typedPitch);
+    add(content, "p", page.smallest);
+    add(content, "h3", page.rulesTitle);
+    const rules = add(content, "ul", undefined, "rules");
+    for (const warning of page.warnings) add(rules, "li", warning);
+    add(content, "p", page.chain);
+  }
+
+  // The No. 80 table's cell nearest the drive, with its row's teeth and its
+  // column's speed, and the sentence beside the legend.
+  markTable() {
+    const point = this.calculator.tablePoint();
+    const table = byId("tn80_table");
+    for (const marked of table.querySelectorAll(".mark, .mark-line")) {
+      marked.classList.remove("mark", "mark-line");
+      marked.removeAttribute("aria-current");
+    }
+    byId("lbl_Punto").textContent = point.text;
+    if (!point.cell) return null;
+    const row = [...table.tBodies[0].rows].find((r) => r.cells[0].textContent === `${point.cell.teeth}`);
+    const speeds = [...table.tHead.rows[1].cells];
+    const column = speeds.findIndex((c) => c.textContent === `${point.cell.rpm}`);
+    const cell = row.cells[column + 1];
+    cell.classList.add("mark");
+    cell.setAttribute("aria-current", "true");
+    row.cells[0].classList.add("mark-line");
+    speeds[column].classList.add("mark-line");
+    return cell;
+  }
+
   // As the desktop's message box: the main text, the hint, and on closing
   // the focus on the input to fix, its text selected.
   report(error) {
@@ -118,10 +184,6 @@ function start() {
   ne.focus();
   ne.select();
 
-  const table = byId("frm_TN80");
-  byId("cmd_Tabla").addEventListener("click", () => table.showModal());
-  table.addEventListener("close", () => byId("cmd_Tabla").focus());
-
   const ready = loadCore().then(
     (core) => new Page(core, format),
     (failure) => {
@@ -136,9 +198,30 @@ function start() {
     },
   );
   // A click before the core has loaded is answered once it has.
-  byId("cmd_Calcular").addEventListener("click", () => {
-    ready.then((page) => page.calculate(), () => {});
+  const once = (id, action) =>
+    byId(id).addEventListener("click", () => {
+      ready.then(action, () => {});
+    });
+  once("cmd_Calcular", (page) => page.calculate());
+  once("cmd_Cadena", (page) => {
+    page.showSelection();
+    byId("frm_Cadena").showModal();
   });
+  byId("frm_Cadena").addEventListener("close", () => byId("cmd_Cadena").focus());
+
+  // The table is the page's own and opens at once; the drive's point is
+  // marked once the core has loaded, which it has for any calculation.
+  const table = byId("frm_TN80");
+  let loaded = null;
+  ready.then((page) => {
+    loaded = page;
+  }, () => {});
+  byId("cmd_Tabla").addEventListener("click", () => {
+    const cell = loaded && loaded.markTable();
+    table.showModal();
+    if (cell) cell.scrollIntoView({ block: "center", inline: "center" });
+  });
+  table.addEventListener("close", () => byId("cmd_Tabla").focus());
   ready.then(
     () => {
       document.documentElement.dataset.core = "ready";
