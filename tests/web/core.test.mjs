@@ -196,3 +196,153 @@ test("the lists offer the service-factor table's entries", () => {
   assert.equal(core.loadPrompt(), "(Seleccione Tipo de Carga)");
   assert.equal(core.driverPrompt(), "(Seleccione Tipo de Impulsor)");
 });
+
+// "Elegir cadena" and the No. 80 table, each after a sequence of
+// calculations: they show the most recent one that delivered all eleven
+// lines, or the request to run "Cacular" first.
+const kNoCalculation = "Todavía no hay ningún cálculo. Pulse «Cacular» en la ventana principal: " +
+  "la cadena se elige con los resultados del último cálculo completo.";
+const kFailedCalculation = "El último cálculo se detuvo en un error. Corrija el dato y pulse " +
+  "«Cacular» de nuevo: la cadena se elige con los resultados de un cálculo completo.";
+const kNotice = {
+  rated: "", tableTitle: "", header: [], rows: [], carries: [], typed: null, legend: "",
+  typedPitch: "", smallest: "", rulesTitle: "", warnings: [], chain: "",
+};
+const kNoPoint = { cell: null, text: "" };
+
+const kSelectionCases = [
+  {
+    name: "before any calculation the dialog asks for one",
+    runs: [],
+    selection: { ...kNotice, notice: kNoCalculation },
+    point: kNoPoint,
+  },
+  {
+    name: "the defaults with a chosen pair",
+    runs: [kChosen],
+    selection: {
+      notice: "",
+      rated: "Se elige la cadena para PD = 6.50 hp (4.85 kW) en la rueda menor, la motriz Z1: " +
+        "20 dientes a 750 rpm.",
+      tableTitle: "Potencia nominal en hp, con 20 dientes a 750 rpm:",
+      header: ["Cadena", "Paso (pulg)", "1 hilera", "2 hileras", "3 hileras", "4 hileras", "Lubricación"],
+      rowCount: 8,
+      rows: { 0: ["▶ n.º 40", "0.5", "5.04", "8.56 ✓", "12.59 ✓", "16.62 ✓", "II"],
+              1: ["n.º 50", "0.625", "9.80 ✓", "16.66 ✓", "24.50 ✓", "32.35 ✓", "II"] },
+      carries: { 0: [false, true, true, true], 1: [true, true, true, true] },
+      typed: 0,
+      typedPitch: "Con Paso 0.5, la cadena n.º 40 necesita 2 hileras: 8.56 hp, un 31.7\u00A0% más que PD.",
+      rulesTitle: "Reglas de diseño",
+      warnings: [
+        "Cumple las reglas de diseño: rueda menor de 17 dientes o más, relación de 7 o menos, " +
+          "rueda mayor de 120 dientes o menos y abrazamiento de 120° o más.",
+      ],
+      chain: "Cadena real: 114 eslabones, el número par a partir de L = 114.00 pasos; la distancia " +
+        "entre centros es de 40.29 pasos, 20.14 en la unidad de Paso.",
+    },
+    point: {
+      cell: null,
+      text: "Esta tabla es de la cadena n.º 80, de Paso 1. «Elegir cadena» evalúa el Paso escrito, 0.5.",
+    },
+  },
+  {
+    name: "a Spanish format, Paso 1: the table marks 20 teeth and 700 rpm, the lower on a tie",
+    format: kComma,
+    runs: [{ ...kChosen, Paso: "1" }],
+    selection: {
+      rows: { 0: ["n.º 40", "0,5", "5,04", "8,56 ✓", "12,59 ✓", "16,62 ✓", "II"],
+              3: ["▶ n.º 80", "1", "39,33 ✓", "66,86 ✓", "98,33 ✓", "129,79 ✓", "II"] },
+      typed: 3,
+    },
+    point: {
+      cell: { teeth: 20, rpm: 700 },
+      text: "Casilla marcada: la más cercana, 20 dientes y 700 rpm. A 20 dientes y 750 rpm " +
+        "(rueda motriz Z1), una hilera n.º 80 transmite 39,33 hp; PD = 6,50 hp.",
+    },
+  },
+  {
+    name: "a speed increaser is rated, and marked, at its driven sprocket",
+    runs: [{ ...kChosen, ne: "300", ns: "900", Z1: "45", Paso: "1" }],
+    selection: {
+      rated: "Esta transmisión multiplica la velocidad, así que la rueda menor es la conducida, " +
+        "Z2: la cadena se elige para PD = 6.50 hp (4.85 kW) en ella, con 15 dientes a 900 rpm (NR).",
+    },
+    point: { cell: { teeth: 15, rpm: 900 } },
+  },
+  {
+    name: "a drive outside the No. 80 table",
+    runs: [{ ...kChosen, Z1: "50", Paso: "1" }],
+    point: {
+      cell: null,
+      text: "Su transmisión queda fuera de la tabla. A 50 dientes y 750 rpm (rueda motriz Z1), " +
+        "una hilera n.º 80 transmite 105.80 hp; PD = 6.50 hp.",
+    },
+  },
+  {
+    name: "a pitch none of the eight sizes has",
+    runs: [{ ...kChosen, Paso: "12.7" }],
+    selection: {
+      typed: null,
+      rows: { 0: ["n.º 40", "0.5", "5.04", "8.56 ✓", "12.59 ✓", "16.62 ✓", "II"] },
+    },
+  },
+  {
+    name: "a calculation that stops after a complete one leaves nothing to choose for",
+    runs: [{ ...kChosen, Paso: "1" }, { ...kChosen, Paso: "1", Z1: "0" }],
+    selection: { ...kNotice, notice: kFailedCalculation },
+    point: kNoPoint,
+  },
+  {
+    name: "a calculation that stops at the lists, before any line",
+    runs: [kChosen, { ...kDefaults, ...kPrompts }],
+    selection: { ...kNotice, notice: kFailedCalculation },
+    point: kNoPoint,
+  },
+  {
+    name: "a complete calculation after a failed one is chosen for again",
+    runs: [{ ...kChosen, Pm: "" }, kChosen],
+    selection: { typed: 0, rulesTitle: "Reglas de diseño" },
+  },
+  {
+    name: "a design power of zero is named, and nothing else is shown",
+    runs: [{ ...kChosen, Pm: "0" }],
+    selection: {
+      ...kNotice,
+      notice: "No se puede elegir la cadena: PD es 0.00 hp y debe ser mayor que 0. Revise Pm y " +
+        "los tipos de carga e impulsor.",
+    },
+  },
+];
+
+for (const c of kSelectionCases) {
+  test(`selection: ${c.name}`, () => {
+    const calculator = new core.Calculator(...(c.format ?? kFullStop));
+    for (const inputs of c.runs) calculator.calculate(inputs);
+    const context = JSON.stringify(c.runs);
+    const selection = calculator.selection();
+    const { rowCount, rows, carries, ...fields } = c.selection ?? {};
+    for (const [field, expected] of Object.entries(fields)) {
+      assert.deepEqual(selection[field], expected, `${field} after ${context}`);
+    }
+    if (rowCount !== undefined) {
+      assert.equal(selection.rows.length, rowCount, context);
+      assert.equal(selection.carries.length, rowCount, context);
+    }
+    for (const [row, expected] of Object.entries(rows ?? {})) {
+      assert.deepEqual(selection.rows[row], expected, `row ${row} after ${context}`);
+    }
+    for (const [row, expected] of Object.entries(carries ?? {})) {
+      assert.deepEqual(selection.carries[row], expected, `carries of row ${row} after ${context}`);
+    }
+    const point = calculator.tablePoint();
+    for (const [field, expected] of Object.entries(c.point ?? {})) {
+      assert.deepEqual(point[field], expected, `table point's ${field} after ${context}`);
+    }
+  });
+}
+
+test("the selection dialog's caption and buttons", () => {
+  assert.deepEqual({ ...core.selectionWords() },
+                   { title: "Selección de cadena", button: "Elegir cadena", back: "Regresar" });
+  assert.match(new core.Calculator(...kFullStop).help("cmd_Cadena"), /n\.º 40 a 160/);
+});
