@@ -38,7 +38,32 @@ PLACEHOLDERS = {"lbl_Pd": "= PD", "lbl_i": "= i", "lbl_z2": "= z2", "lbl_nr": "=
                 "lbl_Cin": "= Cin", "lbl_L_": "= L_", "lbl_FS": "=FS"}
 # The desktop's focus order.
 TAB_ORDER = ["txt_ne", "txt_ns", "txt_Pm", "cmd_Calcular", "txt_Z1", "txt_Paso", "cmd_Tabla",
-             "cbo_Carga", "cbo_Impulsor"]
+             "cbo_Carga", "cbo_Impulsor", "cmd_Cadena"]
+# What "Elegir cadena" shows alone before a calculation, and after one that stopped.
+NO_CALCULATION = ("Todavía no hay ningún cálculo. Pulse «Cacular» en la ventana principal: la "
+                  "cadena se elige con los resultados del último cálculo completo.")
+FAILED_CALCULATION = ("El último cálculo se detuvo en un error. Corrija el dato y pulse "
+                      "«Cacular» de nuevo: la cadena se elige con los resultados de un cálculo "
+                      "completo.")
+# Where the page may be wider than the screen: inside the tables' own scrolling.
+OVERFLOW = """
+    const wide = [...document.querySelectorAll('body *')]
+      .filter(e => e.getClientRects().length && !e.closest('.table-scroll, .sizes-scroll'))
+      .filter(e => e.getBoundingClientRect().right > innerWidth + 0.5)
+      .map(e => e.id || e.className || e.tagName);
+    return [document.documentElement.scrollWidth, wide];"""
+# Each visible text in an element against the background it is drawn on.
+COLOURS = """
+    const rgb = (c) => c.match(/[\\d.]+/g).slice(0, 3).map(Number);
+    const background = (e) => {
+      for (; e; e = e.parentElement) {
+        const c = getComputedStyle(e).backgroundColor;
+        if (!/rgba\\(.*, 0\\)$/.test(c) && c !== 'transparent') return rgb(c);
+      }
+      return [255, 255, 255];
+    };
+    return [...document.querySelectorAll(arguments[0])]
+      .map(e => [e.id || e.textContent, rgb(getComputedStyle(e).color), background(e)]);"""
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -136,6 +161,51 @@ class PageCase(unittest.TestCase):
 
     def open_dialog(self):
         return self.js("const d = document.querySelector('dialog[open]'); return d && d.id")
+
+    def calculate(self, **boxes):
+        for id, text in boxes.items():
+            self.type(id, text)
+        self.element("cmd_Calcular").click()
+        if self.open_dialog() == "msg_Error":
+            self.element("msg_Aceptar").click()
+
+    def selection(self):
+        """Opens "Elegir cadena" and gives what it shows: its paragraphs
+        and list items, and its table as rows of cell texts."""
+        self.element("cmd_Cadena").click()
+        self.assertEqual(self.open_dialog(), "frm_Cadena")
+        return self.js("""
+            const content = document.getElementById('txt_Seleccion');
+            const table = content.querySelector('table');
+            return {
+              texts: [...content.querySelectorAll('p, h3, li')].map(e => e.textContent),
+              rows: table ? [...table.rows].map(r => [...r.cells].map(c => c.textContent)) : [],
+              typed: [...content.querySelectorAll('tr.typed')].map(r => r.rowIndex),
+              carries: [...content.querySelectorAll('.carries')].map(c => c.textContent),
+            };""")
+
+    def table_point(self):
+        """Opens the No. 80 table and gives its marked cell's text, its row's
+        teeth and column's speed, and the sentence beside the legend. The
+        row's and the column's headers are marked with the cell, and alone."""
+        self.element("cmd_Tabla").click()
+        self.assertEqual(self.open_dialog(), "frm_TN80")
+        point, headers = self.js("""
+            const t = document.getElementById('tn80_table');
+            const marks = [...t.querySelectorAll('.mark')];
+            const lines = [...t.querySelectorAll('.mark-line')];
+            const cell = marks[0];
+            if (!cell) return [[null, document.getElementById('lbl_Punto').textContent],
+                               lines.length];
+            const teeth = cell.parentElement.cells[0];
+            const speed = t.tHead.rows[1].cells[cell.cellIndex - 1];
+            return [[[cell.textContent, teeth.textContent, speed.textContent],
+                     document.getElementById('lbl_Punto').textContent],
+                    marks.length === 1 && lines.length === 2 && lines.includes(teeth) &&
+                      lines.includes(speed) ? 2 : -1];""")
+        self.assertEqual(headers, 2 if point[0] else 0)
+        self.element("cmd_Regresar").click()
+        return point
 
 
 class EnglishBrowser(PageCase):
@@ -281,6 +351,111 @@ class EnglishBrowser(PageCase):
         for name, foreground, back in colours:
             self.assertGreaterEqual(contrast(foreground, back), 4.5, name)
 
+    def test_elegir_cadena_asks_for_a_calculation_first_and_after_a_failed_one(self):
+        self.open()
+        self.assertEqual(self.element("cmd_Cadena").text, "Elegir cadena")
+        shown = self.selection()
+        self.assertEqual(shown, {"texts": [NO_CALCULATION], "rows": [], "typed": [], "carries": []})
+        self.assertEqual(self.text("cadena_caption"), "Selección de cadena")
+        self.element("cmd_RegresarCadena").click()
+        # The untouched lists stop the calculation before its first line.
+        self.calculate()
+        self.assertEqual(self.selection()["texts"], [FAILED_CALCULATION])
+        self.element("cmd_RegresarCadena").click()
+
+        self.choose()
+        self.calculate()
+        shown = self.selection()
+        self.assertEqual(len(shown["rows"]), 9)  # the header and the eight sizes
+        self.assertEqual(shown["rows"][0], ["Cadena", "Paso (pulg)", "1 hilera", "2 hileras",
+                                            "3 hileras", "4 hileras", "Lubricación"])
+        self.assertEqual(shown["rows"][1],
+                         ["▶ n.º 40", "0.5", "5.04", "8.56 ✓", "12.59 ✓", "16.62 ✓", "II"])
+        self.assertEqual(shown["typed"], [1])
+        # Every cell marked ✓ is shaded as carrying PD, and no other.
+        ticked = [c for row in shown["rows"] for c in row if c.endswith("✓")]
+        self.assertEqual(shown["carries"], ticked)
+        self.assertEqual(shown["carries"][:3], ["8.56 ✓", "12.59 ✓", "16.62 ✓"])
+        texts = shown["texts"]
+        self.assertEqual(texts[0], "Se elige la cadena para PD = 6.50 hp (4.85 kW) en la rueda "
+                         "menor, la motriz Z1: 20 dientes a 750 rpm.")
+        self.assertEqual(texts[1], "Potencia nominal en hp, con 20 dientes a 750 rpm:")
+        self.assertIn("Con Paso 0.5, la cadena n.º 40 necesita 2 hileras: 8.56 hp, un 31.7\u00a0% "
+                      "más que PD.", texts)
+        self.assertIn("Reglas de diseño", texts)
+        self.assertTrue(texts[-1].startswith("Cadena real: 114 eslabones"), texts[-1])
+        self.assertIn("40.29 pasos", texts[-1])
+        self.assertFalse([t for t in texts if "nan" in t.lower() or "inf" in t.lower()])
+        # The table is text: selected and copied as it reads.
+        selected = self.js("""
+            const range = document.createRange();
+            range.selectNodeContents(document.getElementById('tbl_Cadenas').tBodies[0].rows[0]);
+            getSelection().removeAllRanges(); getSelection().addRange(range);
+            return getSelection().toString();""")
+        self.assertIn("▶ n.º 40", selected)
+        self.assertIn("8.56 ✓", selected)
+        # The marks' shading keeps the text legible.
+        for name, foreground, back in self.js(COLOURS, "#txt_Seleccion p, #txt_Seleccion li, "
+                                              "#tbl_Cadenas th, #tbl_Cadenas td"):
+            self.assertGreaterEqual(contrast(foreground, back), 4.5, name)
+        self.element("cmd_RegresarCadena").click()
+
+        # A calculation that stops leaves nothing to choose for, until one completes.
+        self.calculate(txt_Z1="0")
+        self.assertEqual(self.selection()["texts"], [FAILED_CALCULATION])
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.calculate(txt_Z1="20")
+        self.assertEqual(self.selection()["typed"], [1])
+        self.element("cmd_RegresarCadena").click()
+
+    def test_elegir_cadena_is_a_modal_dialog_closed_by_esc_and_by_regresar(self):
+        self.open()
+        self.choose()
+        calculate = self.element("cmd_Calcular")
+        self.selection()
+        # A real click where "Cacular" is, and typing, reach nothing behind the dialog.
+        ActionChains(self.driver).move_to_element(calculate).click().perform()
+        ActionChains(self.driver).send_keys("9").perform()
+        self.assertEqual(self.text("lbl_FS"), "=FS")
+        self.assertEqual(self.element("txt_ne").get_attribute("value"), "750")
+        self.assertTrue(self.js("return document.getElementById('frm_Cadena').matches(':modal')"))
+        self.assertEqual(self.text("txt_Seleccion"), NO_CALCULATION)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertIsNone(self.open_dialog())
+        self.assertEqual(self.js("return document.activeElement.id"), "cmd_Cadena")
+        self.selection()
+        self.element("cmd_RegresarCadena").click()
+        self.assertIsNone(self.open_dialog())
+        self.assertEqual(self.js("return document.activeElement.id"), "cmd_Cadena")
+        calculate.click()
+        self.assertEqual(self.text("lbl_FS"), "FS= 1.3")
+
+    def test_the_table_marks_the_drive_of_the_last_complete_calculation(self):
+        self.open()
+        self.assertEqual(self.table_point(), [None, ""])
+        self.choose()
+        self.calculate(txt_Paso="1")
+        # 750 rpm lies halfway between the columns of 700 and 800: the lower.
+        self.assertEqual(self.table_point(), [
+            ["37.0", "20", "700"],
+            "Casilla marcada: la más cercana, 20 dientes y 700 rpm. A 20 dientes y 750 rpm "
+            "(rueda motriz Z1), una hilera n.º 80 transmite 39.33 hp; PD = 6.50 hp."])
+        self.calculate(txt_Z1="27")
+        self.assertEqual(self.table_point()[0], ["49.1", "26", "700"])
+        self.calculate(txt_Z1="50")
+        self.assertEqual(self.table_point(), [
+            None, "Su transmisión queda fuera de la tabla. A 50 dientes y 750 rpm (rueda motriz "
+            "Z1), una hilera n.º 80 transmite 105.80 hp; PD = 6.50 hp."])
+        self.calculate(txt_Z1="20", txt_Paso=".5")
+        self.assertEqual(self.table_point(), [
+            None, "Esta tabla es de la cadena n.º 80, de Paso 1. «Elegir cadena» evalúa el Paso "
+            "escrito, 0.5."])
+        self.calculate(txt_Paso="1")
+        self.assertEqual(self.table_point()[0], ["37.0", "20", "700"])
+        # A calculation that stops marks nothing and says nothing.
+        self.calculate(txt_Pm="")
+        self.assertEqual(self.table_point(), [None, ""])
+
     def test_nothing_shifts_and_nothing_is_fetched_from_elsewhere(self):
         self.driver.execute_cdp_cmd("Network.enable", {})
         self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
@@ -322,6 +497,11 @@ class SpanishBrowser(PageCase):
         self.type("txt_ns", "500")
         self.element("cmd_Calcular").click()
         self.assertEqual(self.text("lbl_i"), "i =3,50")
+        # So does the chain selection, from that calculation.
+        shown = self.selection()
+        self.assertEqual(shown["texts"][1], "Potencia nominal en hp, con 20 dientes a 1750 rpm:")
+        self.assertEqual(shown["rows"][1][:3], ["▶ n.º 40", "0,5", "10,80 ✓"])
+        self.element("cmd_RegresarCadena").click()
 
 
 class Phone(PageCase):
@@ -331,18 +511,28 @@ class Phone(PageCase):
         try:
             self.open()
             self.assertEqual(self.js("return innerWidth"), 360)
-            overflow = """
-                const wide = [...document.querySelectorAll('body *')]
-                  .filter(e => e.getClientRects().length && !e.closest('.table-scroll'))
-                  .filter(e => e.getBoundingClientRect().right > innerWidth + 0.5)
-                  .map(e => e.id || e.className || e.tagName);
-                return [document.documentElement.scrollWidth, wide];"""
+            overflow = OVERFLOW
             self.assertEqual(self.js(overflow), [360, []])
             # Long results wrap rather than widen the page.
             self.choose()
             self.type("txt_Paso", "1e300")
             self.element("cmd_Calcular").click()
             self.assertEqual(self.js(overflow), [360, []])
+            self.element("cmd_Tabla").click()
+            self.assertEqual(self.js(overflow), [360, []])
+            self.element("cmd_Regresar").click()
+            # The chain selection's table scrolls inside the dialog; the page never does.
+            self.calculate(txt_Paso="1")
+            self.selection()
+            self.assertEqual(self.js(overflow), [360, []])
+            scroll = self.js("""
+                const s = document.querySelector('#txt_Seleccion .sizes-scroll');
+                const r = s.getBoundingClientRect();
+                return [r.left >= 0 && r.right <= innerWidth, s.scrollWidth >= s.clientWidth,
+                        getComputedStyle(s).overflowX];""")
+            self.assertEqual(scroll, [True, True, "auto"])
+            self.element("cmd_RegresarCadena").click()
+            self.calculate(txt_Z1="15")
             self.element("cmd_Tabla").click()
             self.assertEqual(self.js(overflow), [360, []])
             self.element("cmd_Regresar").click()
@@ -377,6 +567,10 @@ class SingleFile(unittest.TestCase):
             driver.find_element(By.ID, "cmd_Calcular").click()
             lines = [driver.find_element(By.ID, id).text for id in STEPS]
             self.assertEqual(lines, DEFAULT_LINES)
+            driver.find_element(By.ID, "cmd_Cadena").click()
+            self.assertEqual(driver.execute_script(
+                "return document.getElementById('tbl_Cadenas').tBodies[0].rows[0].cells[3]"
+                ".textContent"), "8.56 ✓")
             self.assertEqual(
                 driver.execute_script("return performance.getEntriesByType('resource').length"), 0)
         finally:
