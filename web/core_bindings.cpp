@@ -215,7 +215,7 @@ class Calculator {
  private:
   NumberFormat format_;
   DriveState state_;
-  std::bitset<11> shown_;  // the labels that show a result rather than their placeholder
+  std::bitset<11> shown_;    // the labels that show a result rather than their placeholder
   bool calculated_ = false;  // whether "Cacular" has run at all
   std::optional<CompletedDrive> completed_;  // the last calculation, when it delivered every line
 };
