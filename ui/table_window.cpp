@@ -3,37 +3,71 @@
 #include "ui/table_window.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 
+#include "texts/table_point_text.h"
 #include "ui/layout_font.h"
+#include "ui/tn80_picture.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace rolvia {
-namespace {
 
-QRect Scaled(const QRect& rect, double scale) {
-  // Sizes round down, so that what fitted at full size still fits.
-  return {static_cast<int>(std::lround(rect.x() * scale)),
-          static_cast<int>(std::lround(rect.y() * scale)),
-          static_cast<int>(std::floor(rect.width() * scale)),
-          static_cast<int>(std::floor(rect.height() * scale))};
-}
+// Drawn over the picture, which stays the program's own resource: a frame
+// round the drive's cell, and thinner ones round its row's teeth and its
+// column's speed, so the eye finds both.
+class CellMark : public QWidget {
+ public:
+  explicit CellMark(QWidget* picture) : QWidget(picture) {
+    setObjectName("Marca");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(picture->rect());
+  }
 
-// The window frame the desktop draws around a window, as measured on one
-// already on the screen; none is known before it is shown.
-QMargins FrameOf(const QWidget* window) {
-  if (!window || !window->isVisible()) return {};
-  const QRect client = window->geometry();
-  const QRect frame = window->frameGeometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
+  const std::optional<TableCell>& cell() const { return cell_; }
+  void setCell(const std::optional<TableCell>& cell) {
+    cell_ = cell;
+    update();
+  }
 
-}  // namespace
+  // Where the cell lies on the stretched picture, in this widget's pixels.
+  QRectF cellRect() const { return OnScreen(CellInPicture()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!cell_) return;
+    using namespace tn80_picture;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor red(200, 0, 0);
+    p.setPen(QPen(red, 1.5));
+    p.drawRect(OnScreen(QRectF(kLeft, RowY(cell_->row), kTeethColumn, kRow)));
+    p.drawRect(
+        OnScreen(QRectF(ColumnX(cell_->column), kTableTop + kBandHeight, kColumn, kHeaderHeight)));
+    p.setPen(QPen(red, 3));
+    p.fillRect(cellRect(), QColor(200, 0, 0, 40));
+    p.drawRect(cellRect());
+  }
+
+ private:
+  QRectF CellInPicture() const {
+    using namespace tn80_picture;
+    if (!cell_) return {};
+    return {double(ColumnX(cell_->column)), double(RowY(cell_->row)), double(kColumn),
+            double(kRow)};
+  }
+  QRectF OnScreen(const QRectF& in_picture) const {
+    const double sx = width() / double(tn80_picture::kWidth);
+    const double sy = height() / double(tn80_picture::kHeight);
+    return {in_picture.x() * sx, in_picture.y() * sy, in_picture.width() * sx,
+            in_picture.height() * sy};
+  }
+
+  std::optional<TableCell> cell_;
+};
 
 TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("frm_TN80");
@@ -43,23 +77,16 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setFont(LayoutFont(font(), *this));
 
-  // A screen too small for the window at its size, such as 1366 x 768 at
-  // 125 %, gets the whole window scaled down until it fits, frame included;
-  // picture, button and position scale alike, so nothing overlaps.
-  const QRect full = TwipsRect(2115, 540, 10380, 9330);
-  const QMargins frame = FrameOf(parent);
-  const QRect available = (parent ? parent->screen() : screen())->availableGeometry();
-  const double scale =
-      std::min({1.0, (available.width() - frame.left() - frame.right()) / double(full.width()),
-                (available.height() - frame.top() - frame.bottom()) / double(full.height())});
-  QRect placed = Scaled(full, scale);
-  if (scale < 1) {
-    // Keep it, frame and all, inside the screen's free area.
-    const QRect room = available.marginsRemoved(frame);
-    placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() + 1 - placed.width()));
-    placed.moveTop(std::clamp(placed.top(), room.top(), room.bottom() + 1 - placed.height()));
-  }
-  setGeometry(placed);
+  // On the main window's screen, where the user looks, placed from that
+  // screen's corner. A screen too small for the window at its size, such as
+  // 1366 x 768 at 125 %, gets the whole window scaled down until it fits,
+  // frame included; picture and button scale alike, so nothing overlaps.
+  const QScreen* on = parent ? parent->screen() : screen();
+  const Placement placement =
+      PlaceWindow(TwipsRect(2115, 540, 10380, 9330).translated(on->geometry().topLeft()),
+                  FrameOf(parent), on->availableGeometry());
+  const double scale = placement.scale;
+  setGeometry(placement.geometry);
 
   // The table is drawn twice, for ordinary screens and at twice the size for
   // dense ones, so each shows sharp and decodes no more than it needs.
@@ -69,13 +96,33 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   image->setScaledContents(true);
   image->setPixmap(QPixmap(devicePixelRatioF() * scale > 1 ? ":/resources/tn80@2x.png"
                                                            : ":/resources/tn80.png"));
-  image->setGeometry(Scaled(TwipsRect(0, 0, 10425, 8595), scale));
+  image->setGeometry(ScaledRect(TwipsRect(0, 0, 10425, 8595), scale));
+  mark_ = new CellMark(image);
+
+  // Below the picture's legend, beside the button: the drive in words.
+  point_ = new QLabel(this);
+  point_->setObjectName("lbl_Punto");
+  point_->setWordWrap(true);
+  point_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  point_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  point_->setGeometry(ScaledRect(TwipsRect(120, 8610, 7320, 705), scale));
+  // Three lines of words in a box scaled with the window: their font scales too.
+  QFont words = font();
+  words.setPointSizeF(words.pointSizeF() * scale);
+  point_->setFont(words);
 
   auto* back = new QPushButton("Regresar", this);
   back->setObjectName("cmd_Regresar");
-  back->setGeometry(Scaled(TwipsRect(7560, 8760, 2295, 375), scale));
+  back->setGeometry(ScaledRect(TwipsRect(7560, 8760, 2295, 375), scale));
   back->setAutoDefault(true);  // Enter presses it while it has the focus
   connect(back, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void TableWindow::showDrive(const std::optional<CompletedDrive>& completed,
+                            const NumberFormat& format) {
+  const TablePoint point = TablePointFor(completed, format);
+  mark_->setCell(point.cell);
+  point_->setText(QString::fromStdString(point.text));
 }
 
 }  // namespace rolvia

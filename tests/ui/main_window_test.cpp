@@ -11,11 +11,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "calc/drive_state.h"
@@ -46,7 +48,7 @@ QString Name(rolvia::ResultLabel label) {
   return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// The window's own controls, those the layout places: Frame1, cmd_Tabla and
+// The window's own controls, those the layout places: Frame1, the buttons beside it and
 // everything in the frame.
 QList<QWidget*> Controls(const QWidget& window) {
   QList<QWidget*> controls;
@@ -125,6 +127,61 @@ class MainWindowTest : public QObject {
     QVERIFY(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
   }
 
+  // Run on several screens (see CMakeLists.txt). One that holds the window
+  // at its place leaves it there; on another it moves into the free area,
+  // keeping its size, and only where it still does not fit is it drawn
+  // smaller as a whole, every control and its text alike.
+  void staysOnTheScreenItOpensOn() {
+    const QRect designed(204, 61, 638, 337);
+    const auto window = open();
+    const QRect available = window->screen()->availableGeometry();
+    const QString expect = qEnvironmentVariable("ROLVIA_EXPECT");
+    const QRect frame = window->frameGeometry();
+    auto where = [](const QRect& r) {
+      return qPrintable(
+          QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    };
+    if (expect.isEmpty()) {
+      QCOMPARE(window->geometry(), designed);
+      return;
+    }
+    QVERIFY2(available.contains(frame), where(frame));
+    auto* tabla = child(*window, "cmd_Tabla");
+    const QRect button(tabla->mapToGlobal(QPoint()), tabla->size());
+    QVERIFY2(available.contains(button), where(button));
+    if (expect == "moved") {
+      QCOMPARE(window->size(), designed.size());
+      QVERIFY(std::abs(window->y() - designed.y()) <= 1);  // a frame pixel at twice the scale
+      QVERIFY(window->x() < designed.x());
+      QCOMPARE(tabla->geometry(), QRect(512, 32, 121, 41));
+      return;
+    }
+    const double scale = window->width() / 638.0;
+    QVERIFY(scale < 1);
+    for (const auto& [name, was] : {std::pair{"Frame1", QRect(24, 24, 473, 305)},
+                                    std::pair{"cmd_Tabla", QRect(512, 32, 121, 41)},
+                                    std::pair{"txt_Paso", QRect(40, 248, 113, 19)},
+                                    std::pair{"cmd_Calcular", QRect(184, 48, 129, 25)}}) {
+      const QRect now = child(*window, name)->geometry();
+      QVERIFY2(std::abs(now.x() - was.x() * scale) <= 1 &&
+                   std::abs(now.y() - was.y() * scale) <= 1 &&
+                   std::abs(now.width() - was.width() * scale) <= 1 &&
+                   std::abs(now.height() - was.height() * scale) <= 1,
+               name);
+    }
+    for (const char* name : {"Label7", "Label8"}) {
+      auto* caption = child<QLabel>(*window, name);
+      const QRect needed = caption->fontMetrics().boundingRect(QRect(QPoint(), caption->size()),
+                                                               Qt::TextWordWrap, caption->text());
+      QVERIFY2(needed.width() <= caption->width() && needed.height() <= caption->height(), name);
+    }
+    for (auto* button_widget : window->findChildren<QPushButton*>()) {
+      QVERIFY2(button_widget->fontMetrics().horizontalAdvance(button_widget->text()) <
+                   button_widget->width(),
+               qPrintable(button_widget->objectName()));
+    }
+  }
+
   void controls_data() {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("caption");
@@ -138,6 +195,7 @@ class MainWindowTest : public QObject {
     };
     row("Frame1", "QGroupBox", "datos de entrada", "frm_Rolvia", {24, 24, 473, 305});
     row("cmd_Tabla", "QPushButton", "Mostrar Tabla #80 ", "frm_Rolvia", {512, 32, 121, 41});
+    row("cmd_Cadena", "QPushButton", "Elegir cadena", "frm_Rolvia", {512, 81, 121, 41});
     row("Label1", "QLabel", "ne", "Frame1", {16, 24, 0, 0}, true);
     row("txt_ne", "QLineEdit", "750", "Frame1", {40, 24, 113, 19});
     row("Label2", "QLabel", "ns", "Frame1", {16, 56, 0, 0}, true);
@@ -217,7 +275,7 @@ class MainWindowTest : public QObject {
     click(*window, "cmd_Calcular");
 
     const QList<QWidget*> controls = Controls(*window);
-    QCOMPARE(controls.size(), 28);
+    QCOMPARE(controls.size(), 29);
     for (QWidget* control : controls) {
       const QString name = control->objectName();
       QCOMPARE(control->geometry(), child(*reference, qPrintable(name))->geometry());
@@ -274,17 +332,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(child<QLineEdit>(*window, "txt_ne")->selectedText(), "750");
     QTest::keyClicks(child(*window, "txt_ne"), "1750");
     QCOMPARE(text(*window, "txt_ne"), "1750");
-    const QStringList order = {"txt_ns",    "txt_Pm",    "cmd_Calcular", "txt_Z1", "txt_Paso",
-                               "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "txt_ne"};
-    auto nine_tabs = [] {
+    const QStringList order = {"txt_ns",    "txt_Pm",    "cmd_Calcular", "txt_Z1",     "txt_Paso",
+                               "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "cmd_Cadena", "txt_ne"};
+    auto ten_tabs = [] {
       QStringList walked;
-      for (int k = 0; k < 9; ++k) {
+      for (int k = 0; k < 10; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
       }
       return walked;
     };
-    QCOMPARE(nine_tabs(), order);
+    QCOMPARE(ten_tabs(), order);
     // The result labels take the focus from a click, for Ctrl+C, yet Tab
     // passes them by, even once one has been selected.
     auto* result = child<QLabel>(*window, "lbl_FS");
@@ -293,7 +351,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), result);
     QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
     child(*window, "txt_ne")->setFocus();
-    QCOMPARE(nine_tabs(), order);
+    QCOMPARE(ten_tabs(), order);
     for (auto* button : window->findChildren<QPushButton*>()) {
       QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     }
@@ -652,7 +710,7 @@ class MainWindowTest : public QObject {
     z1("20");
     QCOMPARE(marks(), none);
     QCOMPARE(child(*window, "lbl_D1")->toolTip(),
-             QString::fromUtf8("D1: diámetro de paso de la rueda pequeña, en la unidad del paso."));
+             QString::fromUtf8("D1: diámetro de paso de la rueda motriz, en la unidad del paso."));
   }
 
   // Every error is shown in the same message box: on X11 each new box gave
