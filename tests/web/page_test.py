@@ -134,6 +134,15 @@ class PageCase(unittest.TestCase):
     def lines(self):
         return [self.text(id) for id in STEPS]
 
+    def focus_goes_to(self, id):
+        # The page moves the focus once the message's close event has run.
+        try:
+            WebDriverWait(self.driver, 5).until(
+                lambda d: d.execute_script("return document.activeElement.id") == id)
+        except Exception:
+            pass
+        self.assertEqual(self.js("return document.activeElement.id"), id)
+
     def open_dialog(self):
         return self.js("const d = document.querySelector('dialog[open]'); return d && d.id")
 
@@ -162,7 +171,7 @@ class EnglishBrowser(PageCase):
                          "Elija el tipo de carga y el tipo de impulsor de las listas.")
         self.element("msg_Aceptar").click()
         self.assertIsNone(self.open_dialog())
-        self.assertEqual(self.js("return document.activeElement.id"), "cbo_Carga")
+        self.focus_goes_to("cbo_Carga")
         self.assertEqual(self.lines(), [PLACEHOLDERS[id] for id in STEPS])
 
     def test_an_error_shows_its_text_and_hint_and_keeps_the_earlier_lines(self):
@@ -184,7 +193,7 @@ class EnglishBrowser(PageCase):
         # Closing the message puts the focus on Z1 with its text selected: typing replaces it.
         self.element("msg_Aceptar").send_keys(Keys.ENTER)
         self.assertIsNone(self.open_dialog())
-        self.assertEqual(self.js("return document.activeElement.id"), "txt_Z1")
+        self.focus_goes_to("txt_Z1")
         self.driver.switch_to.active_element.send_keys("20")
         self.assertEqual(self.element("txt_Z1").get_attribute("value"), "20")
         self.element("cmd_Calcular").click()
@@ -206,7 +215,7 @@ class EnglishBrowser(PageCase):
         self.assertTrue(self.js("return document.getElementById('frm_TN80').matches(':modal')"))
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertIsNone(self.open_dialog())
-        self.assertEqual(self.js("return document.activeElement.id"), "cmd_Tabla")
+        self.focus_goes_to("cmd_Tabla")
         self.element("cmd_Tabla").click()
         self.assertEqual(self.open_dialog(), "frm_TN80")
         self.element("cmd_Regresar").click()
