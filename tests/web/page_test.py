@@ -68,6 +68,7 @@ def chromium(language="en-US", extra=()):
     for argument in arguments:
         options.add_argument(argument)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.rolvia_profile = profile
     return driver
@@ -305,6 +306,8 @@ class EnglishBrowser(PageCase):
               setTimeout(() => resolve(total), 300);
             });""")
         self.assertEqual(shift, 0)
+        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
         resources = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
         for name in resources:
             self.assertTrue(name.startswith(self.url), name)
@@ -388,6 +391,9 @@ class SingleFile(unittest.TestCase):
             self.assertEqual(lines, DEFAULT_LINES)
             self.assertEqual(
                 driver.execute_script("return performance.getEntriesByType('resource').length"), 0)
+            # Nothing is refused by the page's own security policy, or fails.
+            errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+            self.assertEqual(errors, [])
         finally:
             close(driver)
 
