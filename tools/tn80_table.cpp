@@ -191,7 +191,7 @@ void DrawTable(QPainter& p, const Table& table) {
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(swatch);
     p.drawText(QRect(kLeft + 60, y, kWidth - kLeft - 80, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(kTypes[type]));
+               QString::fromUtf8(kTypes[static_cast<std::size_t>(type)]));
   }
 
   // Beside the types, how to read the numbers.
@@ -204,7 +204,8 @@ void DrawTable(QPainter& p, const Table& table) {
   for (int line = 0; line < 3; ++line) {
     p.setFont(Font(19, line == 0));
     p.drawText(QRect(note.left() + 14, bottom + 16 + 30 * line, note.width() - 28, 30),
-               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kReading[line]));
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8(kReading[static_cast<std::size_t>(line)]));
   }
 
   p.setFont(Font(16));

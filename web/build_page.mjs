@@ -139,10 +139,11 @@ writeFileSync(
   join(outDir, "rolvia.html"),
   fill({
     ...common,
-    // Everything is inside the file; it can fetch nothing at all.
+    // Everything is inside the file: the module is read from the data: URL
+    // it is written in, and nothing else can be fetched.
     CSP:
       "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; " +
-      "style-src 'unsafe-inline'; base-uri 'none'",
+      "style-src 'unsafe-inline'; connect-src data:; base-uri 'none'",
     STYLE: `<style>\n${inline("style", css)}</style>`,
     SCRIPTS:
       `<script>\n${inline("script", singleCore)}</script>\n` +

@@ -77,6 +77,23 @@ TEST(GeneralNumber, ShowsFifteenSignificantDigitsWithoutTrailingZeros) {
   EXPECT_EQ(GeneralNumber(1.5e20, kComma), "1,5E+20");
 }
 
+// Fifteen digits are those of the double itself, not of the shortest text
+// that reads back as it: for these the two round differently (the shortest
+// digits of the first are 8652663.800931485, of the second
+// 46085947270.78955, and of the subnormals 5E-324 and 1E-310).
+TEST(GeneralNumber, RoundsTheDoubleItselfNotItsShortestText) {
+  const std::vector<TextCase> cases = {
+      {-0x1.080eef9a13b11p+23, "-8652663.80093149"},
+      {0x1.575df7f0d944p+35, "46085947270.7896"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+      {1e-310, "9.99999999999997E-311"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(GeneralNumber(c.value, kFullStop), c.expected);
+  }
+}
+
 // Small powers and pitches give results below 1: a value in each decade
 // from 1e-4 to 1, both sides of each rounding edge and of the change to the
 // scientific form, in both forms at once.
@@ -121,23 +138,6 @@ TEST(NumberToText, ShowsSmallValuesInEachDecade) {
   }
   EXPECT_EQ(FixedTwo(0.05, kComma), "0,05");
   EXPECT_EQ(GeneralNumber(0.007, kComma), "0,007");
-}
-
-// Fifteen digits are those of the double itself, not of the shortest text
-// that reads back as it: for these the two round differently (the shortest
-// digits of the first are 8652663.800931485, of the second
-// 46085947270.78955, and of the subnormals 5E-324 and 1E-310).
-TEST(GeneralNumber, RoundsTheDoubleItselfNotItsShortestText) {
-  const std::vector<TextCase> cases = {
-      {-0x1.080eef9a13b11p+23, "-8652663.80093149"},
-      {0x1.575df7f0d944p+35, "46085947270.7896"},
-      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
-      {1e-310, "9.99999999999997E-311"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.value);
-    EXPECT_EQ(GeneralNumber(c.value, kFullStop), c.expected);
-  }
 }
 
 TEST(GeneralNumber, ReadsBackToFifteenDigits) {

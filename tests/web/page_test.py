@@ -93,6 +93,7 @@ def chromium(language="en-US", extra=()):
     for argument in arguments:
         options.add_argument(argument)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.rolvia_profile = profile
     return driver
@@ -158,6 +159,15 @@ class PageCase(unittest.TestCase):
 
     def lines(self):
         return [self.text(id) for id in STEPS]
+
+    def focus_goes_to(self, id):
+        # The page moves the focus once the message's close event has run.
+        try:
+            WebDriverWait(self.driver, 5).until(
+                lambda d: d.execute_script("return document.activeElement.id") == id)
+        except Exception:
+            pass
+        self.assertEqual(self.js("return document.activeElement.id"), id)
 
     def open_dialog(self):
         return self.js("const d = document.querySelector('dialog[open]'); return d && d.id")
@@ -232,7 +242,7 @@ class EnglishBrowser(PageCase):
                          "Elija el tipo de carga y el tipo de impulsor de las listas.")
         self.element("msg_Aceptar").click()
         self.assertIsNone(self.open_dialog())
-        self.assertEqual(self.js("return document.activeElement.id"), "cbo_Carga")
+        self.focus_goes_to("cbo_Carga")
         self.assertEqual(self.lines(), [PLACEHOLDERS[id] for id in STEPS])
 
     def test_an_error_shows_its_text_and_hint_and_keeps_the_earlier_lines(self):
@@ -254,7 +264,7 @@ class EnglishBrowser(PageCase):
         # Closing the message puts the focus on Z1 with its text selected: typing replaces it.
         self.element("msg_Aceptar").send_keys(Keys.ENTER)
         self.assertIsNone(self.open_dialog())
-        self.assertEqual(self.js("return document.activeElement.id"), "txt_Z1")
+        self.focus_goes_to("txt_Z1")
         self.driver.switch_to.active_element.send_keys("20")
         self.assertEqual(self.element("txt_Z1").get_attribute("value"), "20")
         self.element("cmd_Calcular").click()
@@ -276,7 +286,7 @@ class EnglishBrowser(PageCase):
         self.assertTrue(self.js("return document.getElementById('frm_TN80').matches(':modal')"))
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertIsNone(self.open_dialog())
-        self.assertEqual(self.js("return document.activeElement.id"), "cmd_Tabla")
+        self.focus_goes_to("cmd_Tabla")
         self.element("cmd_Tabla").click()
         self.assertEqual(self.open_dialog(), "frm_TN80")
         self.element("cmd_Regresar").click()
@@ -422,11 +432,11 @@ class EnglishBrowser(PageCase):
         self.assertEqual(self.text("txt_Seleccion"), NO_CALCULATION)
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertIsNone(self.open_dialog())
-        self.assertEqual(self.js("return document.activeElement.id"), "cmd_Cadena")
+        self.focus_goes_to("cmd_Cadena")
         self.selection()
         self.element("cmd_RegresarCadena").click()
         self.assertIsNone(self.open_dialog())
-        self.assertEqual(self.js("return document.activeElement.id"), "cmd_Cadena")
+        self.focus_goes_to("cmd_Cadena")
         calculate.click()
         self.assertEqual(self.text("lbl_FS"), "FS= 1.3")
 
@@ -471,6 +481,8 @@ class EnglishBrowser(PageCase):
               setTimeout(() => resolve(total), 300);
             });""")
         self.assertEqual(shift, 0)
+        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
         resources = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
         for name in resources:
             self.assertTrue(name.startswith(self.url), name)
@@ -573,6 +585,9 @@ class SingleFile(unittest.TestCase):
                 ".textContent"), "8.56 ✓")
             self.assertEqual(
                 driver.execute_script("return performance.getEntriesByType('resource').length"), 0)
+            # Nothing is refused by the page's own security policy, or fails.
+            errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+            self.assertEqual(errors, [])
         finally:
             close(driver)
 
