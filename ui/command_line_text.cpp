@@ -61,7 +61,7 @@ std::string UnexpectedValueText(std::string_view option) {
 }
 
 std::string MissingValueText(std::string_view option) {
-  return Line("la opción " + Quoted(option) + " requiere un argumento");
+  return Line("la opción " + Quoted(option) + " necesita un argumento");
 }
 
 std::string ExtraOperandText(std::string_view operand) {

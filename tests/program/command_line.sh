@@ -64,7 +64,7 @@ done
 # A fault in the command line, whatever the display.
 for fault in "--foo:rolvia: opción no reconocida «--foo»" "-x:rolvia: opción incorrecta -- «x»" \
              "datos.txt:rolvia: operando extra «datos.txt»" \
-             "-platform:rolvia: la opción «-platform» requiere un argumento"; do
+             "-platform:rolvia: la opción «-platform» necesita un argumento"; do
   run "${fault%%:*}" QT_QPA_PLATFORM=offscreen -- "${fault%%:*}"
   expect_status 2
   expect "standard output" "" "$out"
