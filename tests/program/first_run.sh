@@ -55,7 +55,10 @@ if command -v Xvfb >/dev/null; then
   server=$!
   trap 'kill $server 2>/dev/null; rm -rf "$tmp"' EXIT
   for ((i = 0; i < 100; ++i)); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-  check xcb DISPLAY=":$(cat "$tmp/display")" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=rolvia-none --
+  # libxkbcommon-x11 hands strndup() key names that end at their length, not
+  # at a NUL, which is valid but fails AddressSanitizer's strict check.
+  check xcb DISPLAY=":$(cat "$tmp/display")" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=rolvia-none \
+    ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0} --
 else
   echo "Xvfb is not installed: the program was not started on an X server"
 fi
