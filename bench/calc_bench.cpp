@@ -29,8 +29,12 @@ void RunDrive(benchmark::State& bench, DriveInputs inputs) {
   benchmark::DoNotOptimize(chars);
 }
 
+// The default boxes with the first pair a user is likely to pick.
 void BM_RunCalculation_Defaults(benchmark::State& bench) {
-  RunDrive(bench, fixture::kDefaultInputs);
+  DriveInputs inputs = fixture::kDefaultInputs;
+  inputs.carga = "Choque Moderado";
+  inputs.impulsor = "Motor Electrico";
+  RunDrive(bench, inputs);
 }
 BENCHMARK(BM_RunCalculation_Defaults);
 
@@ -51,6 +55,11 @@ void BM_StrictNumber_Short(benchmark::State& bench) {
   for (auto _ : bench) benchmark::DoNotOptimize(StrictNumber(" 1,234.5 ", kFullStop));
 }
 BENCHMARK(BM_StrictNumber_Short);
+
+void BM_PitchNumber_Short(benchmark::State& bench) {
+  for (auto _ : bench) benchmark::DoNotOptimize(PitchNumber(".5", kFullStop));
+}
+BENCHMARK(BM_PitchNumber_Short);
 
 void BM_LeadingNumber_Short(benchmark::State& bench) {
   for (auto _ : bench) benchmark::DoNotOptimize(LeadingNumber(".5"));

@@ -11,6 +11,7 @@
 // Usage: window_bench CLICKS TABLE_REOPENINGS
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +69,8 @@ int main(int argc, char* argv[]) {
   window.show();
   QCoreApplication::processEvents();
 
+  window.findChild<QComboBox*>("cbo_Carga")->setEditText("Choque Moderado");
+  window.findChild<QComboBox*>("cbo_Impulsor")->setEditText("Motor Electrico");
   auto* calcular = window.findChild<QPushButton*>("cmd_Calcular");
   std::vector<double> click_times;
   for (int k = 0; k < clicks; ++k) {

@@ -10,6 +10,7 @@ const char* CalcError::what() const noexcept {
     case CalcErrorKind::DivisionByZero: return "DivisionByZero";
     case CalcErrorKind::Overflow: return "Overflow";
     case CalcErrorKind::InvalidArgument: return "InvalidArgument";
+    case CalcErrorKind::NotInList: return "NotInList";
   }
   return "CalcError";
 }

@@ -10,7 +10,8 @@ enum class CalcErrorKind {
   TypeMismatch,     // a text that must be a number is not one
   DivisionByZero,   // a non-zero value divided by zero
   Overflow,         // a result that is not a finite double, or a whole number out of range
-  InvalidArgument,  // the square root of a negative number
+  InvalidArgument,  // the square root of a negative number, or a pitch of 0 or less
+  NotInList,        // a load or driver type that is not one of its list's entries
 };
 
 // The one error a calculation step raises. It carries only its kind; the

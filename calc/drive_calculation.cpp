@@ -52,7 +52,7 @@ void RunCalculation(const DriveInputs& in, const NumberFormat& format, DriveStat
   // reported before a bad pitch. Both readings serve the later steps too.
   const double z1_leading = LeadingNumber(in.Z1);
   const double sine1 = HalfToothSine(z1_leading);
-  const double pitch = LeadingNumber(in.Paso);
+  const double pitch = PitchNumber(in.Paso, format);
   state.D1 = Divide(pitch, sine1);
   line(ResultLabel::D1, "D1= ", state.D1);
 

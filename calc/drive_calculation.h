@@ -53,11 +53,14 @@ using LineSink = std::function<void(const ResultLine&)>;
 //   11 L    Paso x L, the length in the pitch's unit  "L_= 57.00"
 //
 // (the lines shown are those of the default inputs 750, 325, 5, 20, .5 with
-// "Choque Moderado" and "Motor Electrico"). ne, ns, Pm and Z1 are read with
-// StrictNumber; Paso, and Z1 in steps 6 and 9, with LeadingNumber; pi is
-// state.PI. The first step that fails raises its CalcError: it delivers no
-// line and changes no field, and no later step runs, so the lines already
-// delivered and the fields already stored stand.
+// "Choque Moderado" and "Motor Electrico"). Step 1 raises NotInList when
+// either list shows a text that is none of its entries, a prompt included.
+// ne, ns, Pm and Z1 are read with StrictNumber; Z1 in steps 6 and 9 with
+// LeadingNumber; Paso with PitchNumber in step 6, after the sine, so that a
+// pitch that is not a number raises TypeMismatch there and one of 0 or less
+// InvalidArgument; pi is state.PI. The first step that fails raises its
+// CalcError: it delivers no line and changes no field, and no later step
+// runs, so the lines already delivered and the fields already stored stand.
 void RunCalculation(const DriveInputs& inputs, const NumberFormat& format, DriveState& state,
                     const LineSink& deliver);
 

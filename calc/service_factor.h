@@ -26,13 +26,15 @@ inline constexpr ServiceFactorTable kServiceFactors = {
     {{{1.0, 1.0, 1.2}, {1.2, 1.3, 1.4}, {1.4, 1.5, 1.7}}},
 };
 
-// Looks the pair of texts up in kServiceFactors and, on a match, stores the
-// factor in state.FS; a pair that matches nothing ("ligera", "Ligera ", a
-// list's prompt) leaves FS as it was. Always yields the line for lbl_FS:
+// Looks the pair of texts up in kServiceFactors, stores the factor in
+// state.FS and yields the line for lbl_FS:
 //
 //   "Choque Moderado", "Motor Electrico"  -> FS = 1.3, "FS= 1.3"
 //   "Ligera", "Motor Electrico"           -> FS = 1.0, "FS= 1"
-//   prompts, before any match             -> FS = 0,   "FS= 0"
+//
+// A text that is not one of its list's entries ("ligera", "Ligera ",
+// "Motor eléctrico", a list's prompt) raises CalcError NotInList and leaves
+// FS as it was.
 ResultLine Leer_FS(std::string_view carga, std::string_view impulsor, const NumberFormat& format,
                    DriveState& state);
 

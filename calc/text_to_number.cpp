@@ -178,6 +178,31 @@ double StrictNumber(std::string_view text, const NumberFormat& format) {
   return ToDouble(parts);
 }
 
+double PitchNumber(std::string_view text, const NumberFormat& format) {
+  Cursor in(text);
+  DecimalParts parts;
+  in.SkipBlanks();
+  TakeSign(in, parts.negative);
+  in.TakeDigits(parts.integer);
+  if (in.Take(".") || in.Take(format.decimal)) in.TakeDigits(parts.fraction);
+  if (parts.integer.empty() && parts.fraction.empty()) {
+    throw CalcError(CalcErrorKind::TypeMismatch);
+  }
+  TakeExponent(in, parts);
+  // "1,5" under a full-stop format, "1.5.2" or "3/4" would otherwise read as
+  // the number before the mark, a plausible pitch and a wrong one.
+  for (std::string_view mark : {std::string_view("."), std::string_view(","), std::string_view("/"),
+                                std::string_view(format.decimal)}) {
+    Cursor probe = in;
+    if (probe.Take(mark) && probe.CountDigitsAt(probe.pos()) > 0) {
+      throw CalcError(CalcErrorKind::TypeMismatch);
+    }
+  }
+  const double pitch = ToDouble(parts);
+  if (!(pitch > 0)) throw CalcError(CalcErrorKind::InvalidArgument);
+  return pitch;
+}
+
 double LeadingNumber(std::string_view text) {
   Cursor in(text);
   DecimalParts parts;

@@ -2,7 +2,7 @@
 
 // RunCalculation on seven arbitrary texts and a starting service factor: the
 // lines arrive in step order, a normal end delivered all eleven, a failure
-// delivered a prefix and raised one of the four kinds, no line shows "nan"
+// delivered a prefix and raised one of the five kinds, no line shows "nan"
 // or "inf", and the failing step changed no field of the record.
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -17,6 +17,7 @@
 
 #include "calc/calc_error.h"
 #include "calc/drive_calculation.h"
+#include "calc/service_factor.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/fixture.h"
 
@@ -47,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::array<std::string, 7> texts;
   for (auto& text : texts) text = in.ConsumeRandomLengthString(64);
+  // Mostly listed types, or nearly every input would stop at the first step.
+  if (in.ConsumeBool()) texts[5] = in.PickValueInArray(kServiceFactors.loads);
+  if (in.ConsumeBool()) texts[6] = in.PickValueInArray(kServiceFactors.drivers);
   const DriveInputs inputs{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
 
   std::vector<ResultLine> lines;
@@ -61,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     failed = true;
     FUZZ_CHECK(e.kind() == CalcErrorKind::TypeMismatch ||
                e.kind() == CalcErrorKind::DivisionByZero || e.kind() == CalcErrorKind::Overflow ||
-               e.kind() == CalcErrorKind::InvalidArgument);
+               e.kind() == CalcErrorKind::InvalidArgument || e.kind() == CalcErrorKind::NotInList);
   }
 
   const auto& order = fixture::kStepOrder;
@@ -71,5 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!ShowsNonNumber(lines[k].text));
   }
   if (failed) FUZZ_CHECK(state == last_delivered);
+  // A factor that no listed pair gave would be shown as if it were theirs.
+  if (!lines.empty()) {
+    const auto& table = kServiceFactors;
+    FUZZ_CHECK(std::find(table.loads.begin(), table.loads.end(), texts[5]) != table.loads.end());
+    FUZZ_CHECK(std::find(table.drivers.begin(), table.drivers.end(), texts[6]) !=
+               table.drivers.end());
+  }
   return 0;
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// StrictNumber under a full-stop and a comma format, and LeadingNumber, on
-// arbitrary bytes: nothing but a CalcError may come out, every value read is
-// finite, and a value StrictNumber read, shown with GeneralNumber, reads back
-// to the same fifteen significant digits.
+// StrictNumber and PitchNumber under a full-stop and a comma format, and
+// LeadingNumber, on arbitrary bytes: nothing but a CalcError may come out,
+// every value read is finite, every pitch read is above zero, and a value
+// StrictNumber read, shown with GeneralNumber, reads back to the same fifteen
+// significant digits.
 
 #include <cmath>
 #include <cstdint>
@@ -35,6 +36,16 @@ void CheckStrict(std::string_view text, const NumberFormat& format) {
   FUZZ_CHECK(GeneralNumber(again, format) == shown);
 }
 
+void CheckPitch(std::string_view text, const NumberFormat& format) {
+  try {
+    const double pitch = PitchNumber(text, format);
+    FUZZ_CHECK(std::isfinite(pitch) && pitch > 0);
+  } catch (const CalcError& e) {
+    FUZZ_CHECK(e.kind() == CalcErrorKind::TypeMismatch || e.kind() == CalcErrorKind::Overflow ||
+               e.kind() == CalcErrorKind::InvalidArgument);
+  }
+}
+
 void CheckLeading(std::string_view text) {
   try {
     FUZZ_CHECK(std::isfinite(LeadingNumber(text)));
@@ -47,7 +58,10 @@ void CheckLeading(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (const auto& format : kFormats) CheckStrict(text, format);
+  for (const auto& format : kFormats) {
+    CheckStrict(text, format);
+    CheckPitch(text, format);
+  }
   CheckLeading(text);
   return 0;
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "ui/command_line_text.h"
+#include "texts/command_line_text.h"
 
 namespace rolvia {
 namespace {

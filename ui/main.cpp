@@ -12,7 +12,7 @@
 
 #include "ui/application_setup.h"
 #include "ui/command_line.h"
-#include "ui/command_line_text.h"
+#include "texts/command_line_text.h"
 #include "ui/main_window.h"
 #include "ui/platform_choice.h"
 #include "ui/platform_start.h"

@@ -17,10 +17,12 @@
 #include <variant>
 
 #include "calc/calc_error.h"
+#include "calc/diagnosis.h"
 #include "calc/service_factor.h"
-#include "ui/control_help.h"
+#include "texts/control_help.h"
+#include "texts/error_text.h"
+#include "texts/list_prompts.h"
 #include "ui/copyable_label.h"
-#include "ui/error_message.h"
 #include "ui/layout_font.h"
 #include "ui/table_window.h"
 #include "ui/twips.h"
@@ -82,9 +84,9 @@ const Control kFrameControls[] = {
   {Kind::TextBox,        "txt_Pm",       "5",                            {600, 1320, 1695, 285}, 3, &DriveInputs::Pm},
   {Kind::Button,         "cmd_Calcular", "Cacular",                      {2760, 720, 1935, 375}, 4, Action::Calculate},
   {Kind::WrappedCaption, "Label7",       "Tipo de Carga",                {240, 1800, 615, 495},  0, {}},
-  {Kind::List,           "cbo_Carga",    "(Seleccione Tipo de Carga)",   {1080, 1800, 2415, 315}, 8, &DriveInputs::carga},
+  {Kind::List,           "cbo_Carga",    kLoadPrompt,                   {1080, 1800, 2415, 315}, 8, &DriveInputs::carga},
   {Kind::WrappedCaption, "Label8",       "Tipo de Impulsor",             {240, 2280, 615, 495},  0, {}},
-  {Kind::List,           "cbo_Impulsor", "(Seleccione Tipo de Impulsor)", {1080, 2400, 2415, 315}, 9, &DriveInputs::impulsor},
+  {Kind::List,           "cbo_Impulsor", kDriverPrompt,                 {1080, 2400, 2415, 315}, 9, &DriveInputs::impulsor},
   {Kind::Caption,        "Label5",       "Z1",                           {240, 3240, 195, 195},  0, {}},
   {Kind::TextBox,        "txt_Z1",       "20",                           {600, 3240, 1695, 285}, 5, &DriveInputs::Z1},
   {Kind::Caption,        "Label6",       "Paso",                         {120, 3720, 360, 195},  0, {}},
@@ -196,7 +198,9 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     if (previous) setTabOrder(previous, widget);
     previous = widget;
   }
+  // Selected, so that the first number typed replaces the default.
   focus_order.begin()->second->setFocus();
+  inputs_.front().second->selectAll();
 }
 
 QWidget* MainWindow::create(const Control& control, QWidget* container) {
@@ -253,9 +257,9 @@ QWidget* MainWindow::create(const Control& control, QWidget* container) {
   widget->setObjectName(control.name);
   // The accessible name stays the caption, or for a box its caption's text;
   // the description says what the control means, as the tooltip does.
-  if (const QString help = HelpFor(control.name, format_); !help.isEmpty()) {
-    widget->setToolTip(help);
-    widget->setAccessibleDescription(help);
+  if (const std::string help = HelpFor(control.name, format_); !help.empty()) {
+    widget->setToolTip(Text(help));
+    widget->setAccessibleDescription(Text(help));
   }
   const QRect pixels = TwipsRect(control.twips);
   if (sizes_itself) {
@@ -281,24 +285,67 @@ void MainWindow::calculate() {
       apply(line);
       ++delivered;
     });
+    markEarlierLines(delivered);
   } catch (const CalcError& error) {
-    // One box for every message: each new box would give its button a new
-    // icon, whose picture Qt keeps in its pixmap cache until the cache fills.
-    if (!message_) {
-      message_ = new QMessageBox(QMessageBox::Critical, "Rolvia", {}, QMessageBox::Ok, this);
-      message_->setDefaultButton(QMessageBox::Ok);
-    }
-    message_->setText(ErrorMessage(error.kind()));
     // The step that failed is the one after the last line delivered.
-    message_->setInformativeText(WhereToLook(kStepOrder[delivered]));
-    message_->exec();
+    const ResultLabel step = kStepOrder[delivered];
+    markEarlierLines(delivered);
+    const Diagnosis diagnosis = Diagnose(inputs, format_, state_, step, error.kind());
+    report(ErrorText(diagnosis, format_), WhereToLook(step));
+    focusInput(diagnosis.input);
+  }
+}
+
+void MainWindow::report(const std::string& text, const std::string& hint) {
+  // One box for every message: each new box would give its button a new
+  // icon, whose picture Qt keeps in its pixmap cache until the cache fills.
+  if (!message_) {
+    message_ = new QMessageBox(QMessageBox::Critical, "Rolvia", {}, QMessageBox::Ok, this);
+    message_->setDefaultButton(QMessageBox::Ok);
+  }
+  message_->setText(Text(text));
+  message_->setInformativeText(Text(hint));
+  message_->exec();
+}
+
+void MainWindow::focusInput(Input input) {
+  const auto field = kInputFields[static_cast<std::size_t>(input)];
+  const auto found = std::find_if(inputs_.begin(), inputs_.end(),
+                                  [field](const auto& entry) { return entry.first == field; });
+  QLineEdit* box = found->second;
+  // A list's text is its line edit; the focus goes to the list itself.
+  QWidget* target = qobject_cast<QComboBox*>(box->parentWidget());
+  (target ? target : box)->setFocus(Qt::OtherFocusReason);
+  box->selectAll();  // what is typed at once replaces the value at fault
+}
+
+void MainWindow::markEarlierLines(std::size_t delivered) {
+  for (std::size_t step = 0; step < kStepOrder.size(); ++step) {
+    const auto index = static_cast<std::size_t>(kStepOrder[step]);
+    // A placeholder belongs to no calculation, so it is never marked.
+    const bool earlier = step >= delivered && written_[index];
+    if (earlier == earlier_[index]) continue;
+    earlier_[index] = earlier;
+    QLabel* label = results_[index];
+    QPalette palette = label->parentWidget()->palette();
+    if (earlier) {
+      palette.setColor(QPalette::WindowText,
+                       palette.color(QPalette::Disabled, QPalette::WindowText));
+    }
+    label->setPalette(palette);
+    QString help = Text(HelpFor(label->objectName().toStdString(), format_));
+    if (earlier) help += '\n' + Text(EarlierCalculationNote());
+    label->setToolTip(help);
+    label->setAccessibleDescription(help);
   }
 }
 
 void MainWindow::apply(const ResultLine& line) {
-  QLabel* label = results_[static_cast<std::size_t>(line.label)];
+  const auto index = static_cast<std::size_t>(line.label);
+  QLabel* label = results_[index];
   label->setText(QString::fromStdString(line.text));
   label->adjustSize();
+  written_[index] = true;
 }
 
 void MainWindow::showTable() {

@@ -4,10 +4,12 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "calc/diagnosis.h"
 #include "calc/drive_calculation.h"
 #include "calc/drive_state.h"
 #include "calc/number_format.h"
@@ -43,12 +45,23 @@ class MainWindow : public QWidget {
   void calculate();
   void showTable();
   void apply(const ResultLine& line);
+  // Draws the result lines that the last calculation, which delivered this
+  // many lines, did not write in the disabled colour, with a note in their
+  // help; a line it wrote goes back to normal.
+  void markEarlierLines(std::size_t delivered);
+  void report(const std::string& text, const std::string& hint);
+  // Puts the focus on the box or list that holds the input, its text selected.
+  void focusInput(Input input);
 
   NumberFormat format_;
   DriveState state_;
   // Each box, and each list's text, with the input of the calculation it feeds.
   std::vector<std::pair<std::string_view DriveInputs::*, QLineEdit*>> inputs_;
   std::array<QLabel*, kResultLabels.size()> results_{};
+  // By ResultLabel: whether the label shows a result rather than its
+  // placeholder, and whether that result is from an earlier calculation.
+  std::array<bool, kResultLabels.size()> written_{};
+  std::array<bool, kResultLabels.size()> earlier_{};
   TableWindow* table_ = nullptr;    // created on first use, then kept hidden
   QMessageBox* message_ = nullptr;  // the error message, likewise
 };

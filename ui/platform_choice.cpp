@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 #include "ui/command_line.h"
-#include "ui/command_line_text.h"
+#include "texts/command_line_text.h"
 
 namespace rolvia {
 namespace {

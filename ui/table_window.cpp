@@ -6,22 +6,13 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 
 #include "ui/layout_font.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace rolvia {
 namespace {
-
-QRect Scaled(const QRect& rect, double scale) {
-  // Sizes round down, so that what fitted at full size still fits.
-  return {static_cast<int>(std::lround(rect.x() * scale)),
-          static_cast<int>(std::lround(rect.y() * scale)),
-          static_cast<int>(std::floor(rect.width() * scale)),
-          static_cast<int>(std::floor(rect.height() * scale))};
-}
 
 // The window frame the desktop draws around a window, as measured on one
 // already on the screen; none is known before it is shown.
@@ -43,23 +34,16 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setFont(LayoutFont(font(), *this));
 
-  // A screen too small for the window at its size, such as 1366 x 768 at
-  // 125 %, gets the whole window scaled down until it fits, frame included;
-  // picture, button and position scale alike, so nothing overlaps.
-  const QRect full = TwipsRect(2115, 540, 10380, 9330);
-  const QMargins frame = FrameOf(parent);
-  const QRect available = (parent ? parent->screen() : screen())->availableGeometry();
-  const double scale =
-      std::min({1.0, (available.width() - frame.left() - frame.right()) / double(full.width()),
-                (available.height() - frame.top() - frame.bottom()) / double(full.height())});
-  QRect placed = Scaled(full, scale);
-  if (scale < 1) {
-    // Keep it, frame and all, inside the screen's free area.
-    const QRect room = available.marginsRemoved(frame);
-    placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() + 1 - placed.width()));
-    placed.moveTop(std::clamp(placed.top(), room.top(), room.bottom() + 1 - placed.height()));
-  }
-  setGeometry(placed);
+  // On the main window's screen, where the user looks, placed from that
+  // screen's corner. A screen too small for the window at its size, such as
+  // 1366 x 768 at 125 %, gets the whole window scaled down until it fits,
+  // frame included; picture and button scale alike, so nothing overlaps.
+  const QScreen* on = parent ? parent->screen() : screen();
+  const Placement placement =
+      PlaceWindow(TwipsRect(2115, 540, 10380, 9330).translated(on->geometry().topLeft()),
+                  FrameOf(parent), on->availableGeometry());
+  const double scale = placement.scale;
+  setGeometry(placement.geometry);
 
   // The table is drawn twice, for ordinary screens and at twice the size for
   // dense ones, so each shows sharp and decodes no more than it needs.
@@ -69,11 +53,11 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   image->setScaledContents(true);
   image->setPixmap(QPixmap(devicePixelRatioF() * scale > 1 ? ":/resources/tn80@2x.png"
                                                            : ":/resources/tn80.png"));
-  image->setGeometry(Scaled(TwipsRect(0, 0, 10425, 8595), scale));
+  image->setGeometry(ScaledRect(TwipsRect(0, 0, 10425, 8595), scale));
 
   auto* back = new QPushButton("Regresar", this);
   back->setObjectName("cmd_Regresar");
-  back->setGeometry(Scaled(TwipsRect(7560, 8760, 2295, 375), scale));
+  back->setGeometry(ScaledRect(TwipsRect(7560, 8760, 2295, 375), scale));
   back->setAutoDefault(true);  // Enter presses it while it has the focus
   connect(back, &QPushButton::clicked, this, &QWidget::hide);
 }

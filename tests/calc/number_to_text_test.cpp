@@ -77,6 +77,52 @@ TEST(GeneralNumber, ShowsFifteenSignificantDigitsWithoutTrailingZeros) {
   EXPECT_EQ(GeneralNumber(1.5e20, kComma), "1,5E+20");
 }
 
+// Small powers and pitches give results below 1: a value in each decade
+// from 1e-4 to 1, both sides of each rounding edge and of the change to the
+// scientific form, in both forms at once.
+TEST(NumberToText, ShowsSmallValuesInEachDecade) {
+  struct Case {
+    double value;
+    std::string fixed;
+    std::string general;
+  };
+  const std::vector<Case> cases = {
+      {0.00009999, "0.00", "9.999E-05"},
+      {0.0001, "0.00", "0.0001"},
+      {0.0007, "0.00", "0.0007"},
+      {-0.0007, "0.00", "-0.0007"},
+      {0.00123, "0.00", "0.00123"},
+      {0.0049, "0.00", "0.0049"},
+      {0.005, "0.01", "0.005"},
+      {0.007, "0.01", "0.007"},
+      {-0.007, "-0.01", "-0.007"},
+      {0.0099, "0.01", "0.0099"},
+      {0.01, "0.01", "0.01"},
+      {0.0149, "0.01", "0.0149"},
+      {0.015, "0.02", "0.015"},
+      {0.05, "0.05", "0.05"},
+      {-0.05, "-0.05", "-0.05"},
+      {0.0949, "0.09", "0.0949"},
+      {0.095, "0.10", "0.095"},
+      {0.0999, "0.10", "0.0999"},
+      {0.1, "0.10", "0.1"},
+      {0.123, "0.12", "0.123"},
+      {0.5, "0.50", "0.5"},
+      {0.994, "0.99", "0.994"},
+      {0.995, "1.00", "0.995"},
+      {0.999999999999999, "1.00", "0.999999999999999"},
+      {0.9999999999999999, "1.00", "1"},
+      {1, "1.00", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(FixedTwo(c.value, kFullStop), c.fixed);
+    EXPECT_EQ(GeneralNumber(c.value, kFullStop), c.general);
+  }
+  EXPECT_EQ(FixedTwo(0.05, kComma), "0,05");
+  EXPECT_EQ(GeneralNumber(0.007, kComma), "0,007");
+}
+
 TEST(GeneralNumber, ReadsBackToFifteenDigits) {
   for (const auto& format : {kFullStop, kComma}) {
     for (double value : {1.7, 1.0 / 3, -2.5e-7, 6.02214076e23, 1e-300, 1.7976931348623e308}) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/calc_error.h"
 #include "tests/calc/printers.h"
 #include "tests/fixture.h"
 
@@ -43,26 +45,33 @@ TEST(Leer_FS, FindsEveryCellOfTheTable) {
   }
 }
 
-TEST(Leer_FS, AMissKeepsTheLastFactor) {
+TEST(Leer_FS, ATextThatIsNoEntryStopsAndKeepsTheLastFactor) {
   const std::vector<std::pair<std::string, std::string>> misses = {
       {std::string(fixture::kLoadPrompt), std::string(fixture::kDriverPrompt)},
       {"ligera", "Motor Electrico"},
       {"Ligera ", "Motor Electrico"},
       {" Ligera", "Motor Electrico"},
       {"Ligera", std::string(fixture::kDriverPrompt)},
+      {std::string(fixture::kLoadPrompt), "Motor Electrico"},
       {"Ligera", "Impulsor Hidraulico"},  // without the accent
+      {"Ligera", "Motor eléctrico"},      // with one the entry does not have
       {"Motor Electrico", "Ligera"},      // the lists swapped
       {"", ""},
   };
   for (const auto& [carga, impulsor] : misses) {
     SCOPED_TRACE(carga + " / " + impulsor);
     DriveState fresh;
-    EXPECT_EQ(Leer_FS(carga, impulsor, kFullStop, fresh).text, "FS= 0");
+    try {
+      Leer_FS(carga, impulsor, kFullStop, fresh);
+      ADD_FAILURE() << "no error";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.kind(), CalcErrorKind::NotInList);
+    }
     EXPECT_EQ(fresh.FS, 0);
 
     DriveState used;
     Leer_FS("Choque Pesado", "Motor Electrico", kFullStop, used);
-    EXPECT_EQ(Leer_FS(carga, impulsor, kFullStop, used).text, "FS= 1.5");
+    EXPECT_THROW(Leer_FS(carga, impulsor, kFullStop, used), CalcError);
     EXPECT_EQ(used.FS, 1.5);
   }
 }

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "calc/calc_error.h"
@@ -28,9 +32,19 @@ struct MismatchCase {
   NumberFormat format;
 };
 
+// Control characters show as \x0a, so that a newline in a text stays visible.
 std::string Describe(const std::string& text, const NumberFormat& format) {
-  return "text \"" + text + "\" under decimal \"" + format.decimal + "\", group \"" + format.group +
-         "\"";
+  std::string shown;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char kHex[] = "0123456789abcdef";
+      shown += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+    } else {
+      shown += c;
+    }
+  }
+  return "text \"" + shown + "\" under decimal \"" + format.decimal + "\", group \"" +
+         format.group + "\"";
 }
 
 TEST(StrictNumber, ReadsNumbersInTheUsersFormat) {
@@ -90,6 +104,150 @@ TEST(StrictNumber, RefusesWhatIsNotOneWholeNumber) {
   }
 }
 
+// The edges of each part of the strict grammar: for every set of characters
+// it accepts, the character just below and just above it in the code
+// table, and each part at its shortest, longest and misplaced. Each text is
+// handed in as the start of a longer one that goes on with a digit, as a
+// box's text reaches the calculation as a view, so a read past its end
+// would change the verdict.
+TEST(StrictNumber, ReadsEachPartOfTheGrammarUpToItsEdges) {
+  using Outcome = std::variant<double, CalcErrorKind>;
+  constexpr auto kMismatch = CalcErrorKind::TypeMismatch;
+  constexpr auto kOverflow = CalcErrorKind::Overflow;
+  struct Case {
+    std::string text;
+    NumberFormat format;
+    Outcome expected;
+  };
+  const std::string zeros(500, '0');
+  const std::vector<Case> cases = {
+      // Digits, '0' to '9', between '/' and ':'.
+      {"0", kFullStop, 0.0},
+      {"9", kFullStop, 9.0},
+      {"90.09", kFullStop, 90.09},
+      {"1/2", kFullStop, kMismatch},
+      {"/1", kFullStop, kMismatch},
+      {"1:2", kFullStop, kMismatch},
+      {"1:", kFullStop, kMismatch},
+      {"1.5:", kFullStop, kMismatch},
+      {"1e1:", kFullStop, kMismatch},
+      {"1,23:", kComma, kMismatch},
+      // Blanks, the tab (between backspace and newline) and the space
+      // (between unit separator and '!'), before and after the number.
+      {"\t 7 \t", kFullStop, 7.0},
+      {"\b7", kFullStop, kMismatch},
+      {"7\b", kFullStop, kMismatch},
+      {"\n7", kFullStop, kMismatch},
+      {"7\n", kFullStop, kMismatch},
+      {"\v7", kFullStop, kMismatch},
+      {"\f7", kFullStop, kMismatch},
+      {"7\r", kFullStop, kMismatch},
+      {"\x1f"
+       "7",
+       kFullStop, kMismatch},
+      {"7\x1f", kFullStop, kMismatch},
+      {"!7", kFullStop, kMismatch},
+      {"7!", kFullStop, kMismatch},
+      // Signs, '+' (between '*' and ',') and '-' (between ',' and '.').
+      {"+7", kComma, 7.0},
+      {"-7", kComma, -7.0},
+      {"*7", kFullStop, kMismatch},
+      {"7+", kFullStop, kMismatch},
+      {"7-", kComma, kMismatch},
+      {"+-7", kFullStop, kMismatch},
+      {"-+7", kFullStop, kMismatch},
+      // A sign is an exponent's only after an e or E (between 'd'/'f', 'D'/'F').
+      {"5-1", kFullStop, kMismatch},
+      {"1+5", kFullStop, kMismatch},
+      {"5-1", kComma, kMismatch},
+      {"1+5", kComma, kMismatch},
+      {"1e+5", kFullStop, 1e5},
+      {"1E-5", kFullStop, 1e-5},
+      {"-1,5e-1", kComma, -0.15},
+      {"+,5E+1", kComma, 5.0},
+      {"1.000e3", kComma, 1e6},
+      {"1,000e3", kFullStop, 1e6},
+      {"1d5", kFullStop, kMismatch},
+      {"1f5", kFullStop, kMismatch},
+      {"1D5", kComma, kMismatch},
+      {"1F5", kComma, kMismatch},
+      {"1e--5", kFullStop, kMismatch},
+      {"1e+-5", kComma, kMismatch},
+      {"1e5e5", kFullStop, kMismatch},
+      {"1e5.5", kFullStop, kMismatch},
+      {"1e5,5", kComma, kMismatch},
+      {"1e 5", kFullStop, kMismatch},
+      {"1 e5", kFullStop, kMismatch},
+      {".e5", kFullStop, kMismatch},
+      {",e5", kComma, kMismatch},
+      // The decimal separator: '.' lies between '-' and '/', ',' between '+' and '-'.
+      {"1.5", kFullStop, 1.5},
+      {"1,5", kComma, 1.5},
+      {"1/5", kFullStop, kMismatch},
+      {"1-5", kComma, kMismatch},
+      {"1.,23", kComma, kMismatch},
+      {"1..5", kFullStop, kMismatch},
+      {",5", kComma, 0.5},
+      // Groups: a first group of one to three digits, not starting with 0,
+      // then whole groups of three, never a group with no digit before it.
+      {"123,456", kFullStop, 123456.0},
+      {"999.999,5", kComma, 999999.5},
+      {"1,234.", kFullStop, 1234.0},
+      {"1234,567", kFullStop, kMismatch},
+      {"012,345", kFullStop, kMismatch},
+      {"0,123", kFullStop, kMismatch},
+      {",234", kFullStop, kMismatch},
+      {",234.5", kFullStop, kMismatch},
+      {".500", kComma, kMismatch},
+      {".5", kComma, kMismatch},
+      {"-.500", kComma, kMismatch},
+      {"1,.23", kFullStop, kMismatch},
+      {"1,,234", kFullStop, kMismatch},
+      {"1,234,", kFullStop, kMismatch},
+      {"1,234,5", kFullStop, kMismatch},
+      {"1,23", kFullStop, kMismatch},
+      {"1,", kFullStop, kMismatch},
+      {"1.", kComma, kMismatch},
+      {"1+234", kFullStop, kMismatch},
+      {"1-234", kFullStop, kMismatch},
+      {"1/234", kComma, kMismatch},
+      {"1-234", kComma, kMismatch},
+      // Beyond the double's range: too large overflows, too small reads as
+      // a zero of the number's sign, however many zeros lead the digits.
+      {".5e400", kFullStop, kOverflow},
+      {"-,5e400", kComma, kOverflow},
+      {"0.1e309", kFullStop, 1e308},
+      {"10e308", kFullStop, kOverflow},
+      {"0." + zeros + "1e900", kFullStop, kOverflow},
+      {"1e-400", kFullStop, 0.0},
+      {"-1e-400", kFullStop, -0.0},
+      {"-1,5e-400", kComma, -0.0},
+      {zeros + "1e-400", kFullStop, 0.0},
+      {"-" + zeros + "1e-400", kFullStop, -0.0},
+      {"0." + zeros + "1e100", kFullStop, 0.0},
+      {"1" + zeros + "e-400", kFullStop, 1e100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.text.substr(0, 40), c.format));
+    const std::string longer = c.text + "9";
+    const std::string_view text = std::string_view(longer).substr(0, c.text.size());
+    if (const double* expected = std::get_if<double>(&c.expected)) {
+      double read = 0;
+      EXPECT_NO_THROW(read = StrictNumber(text, c.format));
+      EXPECT_EQ(read, *expected);
+      EXPECT_EQ(std::signbit(read), std::signbit(*expected));
+    } else {
+      try {
+        StrictNumber(text, c.format);
+        ADD_FAILURE() << "read as a number";
+      } catch (const CalcError& e) {
+        // By name, "Overflow", rather than as the kind's bytes.
+        EXPECT_STREQ(e.what(), CalcError(std::get<CalcErrorKind>(c.expected)).what());
+      }
+    }
+  }
+}
+
 TEST(LeadingNumber, ReadsTheLeadingNumberWithAFullStop) {
   const std::vector<std::pair<std::string, double>> cases = {
       {"", 0},      {"abc", 0},         {",", 0},        {"-", 0},       {".", 0},
@@ -100,6 +258,64 @@ TEST(LeadingNumber, ReadsTheLeadingNumberWithAFullStop) {
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE("text \"" + text + "\"");
     EXPECT_EQ(LeadingNumber(text), expected);
+  }
+}
+
+// A pitch: either decimal mark, no grouping, anything after the number
+// ignored unless it would make the pitch read as a plausible wrong number.
+TEST(PitchNumber, ReadsAPitchInEitherNotation) {
+  const std::vector<NumberCase> cases = {
+      {".5", kFullStop, 0.5},    {".5", kComma, 0.5},       {"0,625", kComma, 0.625},
+      {"0.625", kComma, 0.625},  {".500", kComma, 0.5},     {"1 pulg", kFullStop, 1},
+      {"1 pulg", kComma, 1},     {" 1", kFullStop, 1},      {"1.", kFullStop, 1},
+      {"1,", kComma, 1},         {"1,", kFullStop, 1},      {"1.000", kComma, 1},
+      {"2,5 pulg", kComma, 2.5}, {"1e1", kFullStop, 10},    {"1/ 2", kFullStop, 1},
+      {"1 /2", kFullStop, 1},    {"1.5x2", kFullStop, 1.5}, {"+.5", kFullStop, 0.5},
+      {"1,5", kCommaSpace, 1.5}, {"3\"", kFullStop, 3},     {"1-2", kFullStop, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.text, c.format));
+    EXPECT_EQ(PitchNumber(c.text, c.format), c.expected);
+  }
+}
+
+TEST(PitchNumber, RefusesWhatIsNoPitch) {
+  struct Case {
+    std::string text;
+    NumberFormat format;
+    CalcErrorKind kind;
+  };
+  const std::vector<Case> cases = {
+      {"", kFullStop, CalcErrorKind::TypeMismatch},
+      {"", kComma, CalcErrorKind::TypeMismatch},
+      {"abc", kFullStop, CalcErrorKind::TypeMismatch},
+      {"pulg 1", kComma, CalcErrorKind::TypeMismatch},
+      {",5", kFullStop, CalcErrorKind::TypeMismatch},
+      {"1,5", kFullStop, CalcErrorKind::TypeMismatch},
+      {"3/4", kFullStop, CalcErrorKind::TypeMismatch},
+      {"3/4", kComma, CalcErrorKind::TypeMismatch},
+      {"1.5.2", kFullStop, CalcErrorKind::TypeMismatch},
+      {"1,5,2", kComma, CalcErrorKind::TypeMismatch},
+      {"1.5,2", kComma, CalcErrorKind::TypeMismatch},
+      {"1.000,5", kComma, CalcErrorKind::TypeMismatch},
+      {"1e2/3", kFullStop, CalcErrorKind::TypeMismatch},
+      {"0", kFullStop, CalcErrorKind::InvalidArgument},
+      {"0", kComma, CalcErrorKind::InvalidArgument},
+      {"-1", kFullStop, CalcErrorKind::InvalidArgument},
+      {"-1", kComma, CalcErrorKind::InvalidArgument},
+      {"-0,5", kComma, CalcErrorKind::InvalidArgument},
+      {"0 pulg", kFullStop, CalcErrorKind::InvalidArgument},
+      {"1e-400", kFullStop, CalcErrorKind::InvalidArgument},
+      {"1e400", kFullStop, CalcErrorKind::Overflow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.text, c.format));
+    try {
+      PitchNumber(c.text, c.format);
+      ADD_FAILURE() << "read as a pitch";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.kind(), c.kind);
+    }
   }
 }
 

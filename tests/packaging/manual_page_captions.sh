@@ -13,7 +13,8 @@ entries=(ne ns Pm "Tipo de Carga" "Tipo de Impulsor" Z1 Paso
 texts=("<<< ROLVIA >>>" "datos de entrada" Cacular "Mostrar Tabla #80"
        Ligera "Choque Moderado" "Choque Pesado"
        "Impulsor Hidráulico" "Motor Electrico" "Motor de Combustion"
-       "No coinciden los tipos" "División por cero" Desbordamiento "Argumento no válido"
+       "La casilla Pm está vacía." "ns no puede ser 0." "Paso debe ser mayor que 0."
+       "Copiar valor"
        "Tabla Numero 80" Regresar)
 
 # Wide enough that no caption is split over two lines.

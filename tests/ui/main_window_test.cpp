@@ -103,6 +103,13 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(child(window, name), Qt::LeftButton);
   }
 
+  // Picks a load type and a driver type, as a user does before calculating.
+  static void choose(const MainWindow& window, const char* load = "Choque Moderado",
+                     const char* driver = "Motor Electrico") {
+    child<QComboBox>(window, "cbo_Carga")->setEditText(QString::fromUtf8(load));
+    child<QComboBox>(window, "cbo_Impulsor")->setEditText(QString::fromUtf8(driver));
+  }
+
  private slots:
   void initTestCase() { QVERIFY(rolvia::InstallSpanishTexts(*qApp)); }
 
@@ -198,6 +205,7 @@ class MainWindowTest : public QObject {
   void keepsItsLayoutWhateverTheDesktopFont() {
     QFETCH(int, points);
     const auto reference = open();  // at the platform's own 9 points
+    choose(*reference);
     click(*reference, "cmd_Calcular");
     const QFont desktop = QApplication::font();
     QFont asked = desktop;
@@ -205,6 +213,7 @@ class MainWindowTest : public QObject {
     QApplication::setFont(asked);
     const auto window = open();
     QApplication::setFont(desktop);
+    choose(*window);
     click(*window, "cmd_Calcular");
 
     const QList<QWidget*> controls = Controls(*window);
@@ -261,6 +270,10 @@ class MainWindowTest : public QObject {
   void focusStartsOnNeAndTabWalksTheInputs() {
     const auto window = open();
     QCOMPARE(QApplication::focusWidget(), child(*window, "txt_ne"));
+    // Selected, so that typing 1750 replaces 750 rather than following it.
+    QCOMPARE(child<QLineEdit>(*window, "txt_ne")->selectedText(), "750");
+    QTest::keyClicks(child(*window, "txt_ne"), "1750");
+    QCOMPARE(text(*window, "txt_ne"), "1750");
     const QStringList order = {"txt_ns",    "txt_Pm",    "cmd_Calcular", "txt_Z1", "txt_Paso",
                                "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "txt_ne"};
     auto nine_tabs = [] {
@@ -297,6 +310,7 @@ class MainWindowTest : public QObject {
         lines << text(*window, qPrintable(Name(label)));
       return lines;
     };
+    choose(*window);
     click(*window, "cmd_Calcular");
     const QStringList before = results();
     for (const char* name : {"txt_ne", "txt_ns", "txt_Pm", "txt_Z1", "txt_Paso"}) {
@@ -320,9 +334,10 @@ class MainWindowTest : public QObject {
     QTest::keyClick(child(*window, "txt_ne"), Qt::Key_Return);
     QTest::keyClick(child(*window, "txt_ne"), Qt::Key_Escape);
     QCOMPARE(text(*window, "lbl_FS"), "=FS");
+    choose(*window);
     child(*window, "cmd_Calcular")->setFocus();
     QTest::keyClick(child(*window, "cmd_Calcular"), Qt::Key_Return);
-    QCOMPARE(text(*window, "lbl_FS"), "FS= 0");
+    QCOMPARE(text(*window, "lbl_FS"), "FS= 1.3");
   }
 
   void captionsNameTheirBoxesForScreenReaders() {
@@ -348,6 +363,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(
         QAccessible::queryAccessibleInterface(child(*window, "txt_ne"))->text(QAccessible::Name),
         "ne");
+    choose(*window);
     click(*window, "cmd_Calcular");
     for (rolvia::ResultLabel result : rolvia::kResultLabels) {
       const QString name = Name(result);
@@ -417,6 +433,7 @@ class MainWindowTest : public QObject {
 
   void aResultCanBeSelectedAndCopied() {
     const auto window = open();
+    choose(*window);
     click(*window, "cmd_Calcular");
     auto* result = child<QLabel>(*window, "lbl_nr");
     QCOMPARE(result->text(), "NR= 326.09");
@@ -444,10 +461,43 @@ class MainWindowTest : public QObject {
     QVERIFY(menu);
     QStringList actions;
     for (QAction* action : menu->actions()) actions << action->text().section('\t', 0, 0);
-    QCOMPARE(actions, QStringList({"&Copiar", "Seleccionar todo"}));
+    QCOMPARE(actions, QStringList({"&Copiar", "Copiar &valor", "Seleccionar todo"}));
     menu->actions().first()->trigger();
     menu->close();
     QCOMPARE(QApplication::clipboard()->text(), "Cin= 20.14");
+  }
+
+  // For a spreadsheet: the number alone, as shown, from the menu or from a
+  // double-click, which takes the whole number, not the digits after its comma.
+  void aResultsValueCanBeCopiedAlone() {
+    const auto window = open(rolvia::NumberFormat{",", "."});
+    auto value_menu = [&](const char* name) {
+      auto* label = child<QLabel>(*window, name);
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
+                              label->mapToGlobal(QPoint(3, 3)));
+      QApplication::sendEvent(label, &event);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QAction* action = menu ? menu->actions().value(1) : nullptr;
+      if (menu) menu->close();
+      return action;
+    };
+    QVERIFY(!value_menu("lbl_D1")->isEnabled());  // a placeholder holds no number
+    choose(*window);
+    click(*window, "cmd_Calcular");
+    for (const auto& [name, value] : {std::pair{"lbl_D1", "3,20"}, std::pair{"lbl_i", "2,31"},
+                                      std::pair{"lbl_FS", "1,3"}, std::pair{"lbl_Pd", "6,50"}}) {
+      QApplication::clipboard()->clear();
+      QAction* copy_value = value_menu(name);
+      QVERIFY(copy_value && copy_value->isEnabled());
+      copy_value->trigger();
+      QCOMPARE(QApplication::clipboard()->text(), value);
+
+      auto* label = child<QLabel>(*window, name);
+      const QPoint on_decimals(label->width() - 2, label->height() / 2);
+      QTest::mouseMove(label, on_decimals);
+      QTest::mouseDClick(label, Qt::LeftButton, {}, on_decimals);
+      QCOMPARE(label->selectedText(), value);
+    }
   }
 
   void textBoxMenusSpeakSpanish() {
@@ -464,10 +514,11 @@ class MainWindowTest : public QObject {
   void defaultInputsFillEveryLabel() {
     const auto window = open();
     const int left_of_l = child(*window, "lbl_L")->x();
+    choose(*window);
     click(*window, "cmd_Calcular");
-    const QStringList expected = {"PD = 0.00",  "i =2.31",   "Z2= 46.00", "NR= 326.09",
+    const QStringList expected = {"PD = 6.50",  "i =2.31",   "Z2= 46.00", "NR= 326.09",
                                   "D1= 3.20",   "D2= 7.33",  "L= 114.00", "C= 40.29",
-                                  "Cin= 20.14", "L_= 57.00", "FS= 0"};
+                                  "Cin= 20.14", "L_= 57.00", "FS= 1.3"};
     for (int k = 0; k < expected.size(); ++k) {
       const QString name = Name(rolvia::kResultLabels[static_cast<std::size_t>(k)]);
       QCOMPARE(text(*window, qPrintable(name)), expected[k]);
@@ -483,9 +534,9 @@ class MainWindowTest : public QObject {
 
   void aFailedStepKeepsTheLaterLabelsAndSaysWhy() {
     const auto window = open();
+    choose(*window);
     click(*window, "cmd_Calcular");
-    child<QComboBox>(*window, "cbo_Carga")->setEditText("Choque Pesado");
-    child<QComboBox>(*window, "cbo_Impulsor")->setEditText("Motor de Combustion");
+    choose(*window, "Choque Pesado", "Motor de Combustion");
     child<QLineEdit>(*window, "txt_Pm")->clear();
 
     QString message;
@@ -498,12 +549,110 @@ class MainWindowTest : public QObject {
       box->accept();
     });
     click(*window, "cmd_Calcular");
-    QCOMPARE(message, "No coinciden los tipos");
+    QCOMPARE(message, QString::fromUtf8("La casilla Pm está vacía."));
     QCOMPARE(buttons, QStringList{"Aceptar"});  // Qt's own texts in Spanish too
     QCOMPARE(text(*window, "lbl_FS"), "FS= 1.7");
-    QCOMPARE(text(*window, "lbl_Pd"), "PD = 0.00");
+    QCOMPARE(text(*window, "lbl_Pd"), "PD = 6.50");  // the earlier design's, marked so
     QCOMPARE(text(*window, "lbl_L_"), "L_= 57.00");
     QVERIFY(window->isVisible());
+  }
+
+  // A type typed otherwise than its entry, and the prompts at start-up, stop
+  // the calculation: no factor from an earlier pair, and no factor of 0,
+  // passes for the pair that shows.
+  void aTypeThatIsNoEntryStopsTheCalculation() {
+    const auto window = open();
+    QString message;
+    WhenModal([&](QWidget* modal) {
+      message = qobject_cast<QMessageBox*>(modal)->text();
+      modal->close();
+    });
+    click(*window, "cmd_Calcular");  // both prompts showing
+    const QString choose_them =
+        QString::fromUtf8("Elija el tipo de carga y el tipo de impulsor de las listas.");
+    QCOMPARE(message, choose_them);
+    QCOMPARE(text(*window, "lbl_FS"), "=FS");
+    QCOMPARE(text(*window, "lbl_Pd"), "= PD");
+    QTRY_COMPARE(window->focusWidget(), child(*window, "cbo_Carga"));
+
+    child<QLineEdit>(*window, "txt_Pm")->setText("25");
+    choose(*window, "Choque Pesado", "Motor de Combustion");
+    click(*window, "cmd_Calcular");
+    QCOMPARE(text(*window, "lbl_FS"), "FS= 1.7");
+    QCOMPARE(text(*window, "lbl_Pd"), "PD = 42.50");
+
+    choose(*window, "ligera", "Motor eléctrico");
+    message.clear();
+    WhenModal([&](QWidget* modal) {
+      message = qobject_cast<QMessageBox*>(modal)->text();
+      modal->close();
+    });
+    click(*window, "cmd_Calcular");
+    QCOMPARE(message, choose_them);
+    QCOMPARE(window->state().FS, 1.7);
+    // Still shown, but as the earlier pair's.
+    QCOMPARE(text(*window, "lbl_FS"), "FS= 1.7");
+    QVERIFY(child(*window, "lbl_FS")->toolTip().contains(QString::fromUtf8("cálculo anterior")));
+    auto* carga = child<QComboBox>(*window, "cbo_Carga");
+    QTRY_COMPARE(window->focusWidget(), carga);
+    QCOMPARE(carga->lineEdit()->selectedText(), "ligera");
+
+    choose(*window, "Ligera", "Motor eléctrico");
+    WhenModal([](QWidget* modal) { modal->close(); });
+    click(*window, "cmd_Calcular");
+    QTRY_COMPARE(window->focusWidget(), child(*window, "cbo_Impulsor"));
+  }
+
+  // Lines that the last calculation did not reach keep their text, drawn in
+  // the disabled colour and said to be from an earlier calculation, until a
+  // calculation writes them again; a placeholder is never marked.
+  void linesFromAnEarlierCalculationAreMarked() {
+    const auto window = open();
+    auto marked = [&](rolvia::ResultLabel result) {
+      auto* label = child<QLabel>(*window, qPrintable(Name(result)));
+      const QPalette palette = label->palette();
+      const bool dim = palette.color(QPalette::Active, QPalette::WindowText) ==
+                       palette.color(QPalette::Disabled, QPalette::WindowText);
+      const bool said = label->toolTip().contains(QString::fromUtf8("cálculo anterior"));
+      // Colour, tooltip and what a screen reader says agree, or it counts as unmarked.
+      return dim && said && label->accessibleDescription() == label->toolTip();
+    };
+    auto marks = [&] {
+      QList<bool> all;
+      for (rolvia::ResultLabel result : rolvia::fixture::kStepOrder) {
+        all << marked(result);
+        auto* label = child<QLabel>(*window, qPrintable(Name(result)));
+        if (!all.back() && label->toolTip().contains(QString::fromUtf8("cálculo anterior"))) {
+          all.back() = true;  // half-marked shows as marked, and so fails
+        }
+      }
+      return all;
+    };
+    const QList<bool> none(11, false);
+    const QPalette fresh = child<QLabel>(*window, "lbl_nr")->palette();
+    QVERIFY(fresh.color(QPalette::Active, QPalette::WindowText) !=
+            fresh.color(QPalette::Disabled, QPalette::WindowText));
+    choose(*window);
+    auto z1 = [&](const char* teeth) {
+      child<QLineEdit>(*window, "txt_Z1")->setText(teeth);
+      rolvia::testing::MessageCloser closer;
+      click(*window, "cmd_Calcular");
+    };
+
+    z1("0");  // stops at NR: the later labels still show their placeholders
+    QCOMPARE(marks(), none);
+    QCOMPARE(text(*window, "lbl_nr"), "= NR");
+    z1("20");
+    QCOMPARE(marks(), none);
+    z1("0");  // Z2 is written, NR and the lines after it are the earlier design's
+    QCOMPARE(text(*window, "lbl_z2"), "Z2= 0.00");
+    QCOMPARE(text(*window, "lbl_D1"), "D1= 3.20");
+    QCOMPARE(marks(),
+             (QList<bool>{false, false, false, false, true, true, true, true, true, true, true}));
+    z1("20");
+    QCOMPARE(marks(), none);
+    QCOMPARE(child(*window, "lbl_D1")->toolTip(),
+             QString::fromUtf8("D1: diámetro de paso de la rueda pequeña, en la unidad del paso."));
   }
 
   // Every error is shown in the same message box: on X11 each new box gave
@@ -525,50 +674,79 @@ class MainWindowTest : public QObject {
     QCOMPARE(shown[0], shown[1]);
   }
 
-  // One failing input for each step that can fail: the message names the
-  // error's kind, and its informative text the quantity and the boxes to check.
+  // One failing input for each step that can fail: the message says what is
+  // wrong, its informative text names the quantity and the boxes to check,
+  // and once it closes the focus is on the box to correct, its text selected.
   void eachFailingStepSaysWhereToLook_data() {
     QTest::addColumn<QStringList>("boxes");  // ne, ns, Pm, Z1, Paso
+    QTest::addColumn<bool>("chosen");        // both lists hold an entry
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<QStringList>("named");
-    const QString mismatch = "No coinciden los tipos";
-    const QString by_zero = QString::fromUtf8("División por cero");
-    const QString overflow = "Desbordamiento";
+    QTest::addColumn<QString>("focus");
+    const QString too_large = "El resultado es demasiado grande para calcularlo.";
     auto row = [](const char* name, const QStringList& boxes, const char* decimal,
-                  const QString& message, const char* quantity, const QStringList& named) {
-      QTest::newRow(name) << boxes << decimal << message << quantity << named;
+                  const char* message, const char* quantity, const QStringList& named,
+                  const char* focus, bool chosen = true) {
+      QTest::newRow(name) << boxes << chosen << decimal << QString::fromUtf8(message) << quantity
+                          << named << focus;
     };
-    row("PD: Pm empty", {"750", "325", "", "20", ".5"}, ".", mismatch, "(PD)", {"Pm"});
-    row("i: ns zero", {"750", "0", "5", "20", ".5"}, ".", by_zero, "(i)", {"ne", "ns"});
-    row("Z2: Z1 with a word", {"750", "325", "5", "20 dientes", ".5"}, ".", mismatch, "(Z2)",
-        {"ne", "ns", "Z1"});
-    row("NR: ne zero", {"0", "325", "5", "20", ".5"}, ".", overflow, "(NR)", {"ne", "ns", "Z1"});
+    const QStringList defaults = {"750", "325", "5", "20", ".5"};
+    row("FS: the prompts", defaults, ".",
+        "Elija el tipo de carga y el tipo de impulsor de las listas.", "(FS)", {}, "cbo_Carga",
+        false);
+    row("PD: Pm empty", {"750", "325", "", "20", ".5"}, ".", "La casilla Pm está vacía.", "(PD)",
+        {"Pm"}, "txt_Pm");
+    row("i: ns zero", {"750", "0", "5", "20", ".5"}, ".", "ns no puede ser 0.", "(i)", {"ne", "ns"},
+        "txt_ns");
+    row("i: ne a word, ns empty", {"rpm", "", "5", "20", ".5"}, ".", "ne no es un número.", "(i)",
+        {"ne", "ns"}, "txt_ne");
+    row("Z2: Z1 with a word", {"750", "325", "5", "20 dientes", ".5"}, ".", "Z1 no es un número.",
+        "(Z2)", {"ne", "ns", "Z1"}, "txt_Z1");
+    row("NR: ne zero", {"0", "325", "5", "20", ".5"}, ".", "ne no puede ser 0.", "(NR)",
+        {"ne", "ns", "Z1"}, "txt_ne");
+    row("NR: Z1 zero", {"750", "325", "5", "0", ".5"}, ".", "Z1 no puede ser 0.", "(NR)",
+        {"ne", "ns", "Z1"}, "txt_Z1");
     // Read with a full stop, 0,2e2 begins with 0 teeth; read with a comma it is 20.
-    row("D1: Z1 leads with zero", {"750", "325", "5", "0,2e2", ".5"}, ",", by_zero, "(D1)",
-        {"Z1", "Paso"});
-    row("D2: pitch too large", {"750", "325", "5", "20", "1.3e307"}, ".", overflow, "(D2)",
-        {"ne", "ns", "Z1", "Paso"});
-    row("L: beyond 32 bits", {"1", "1000000000", "5", "10000000000000", ".5"}, ".", overflow, "(L)",
-        {"ne", "ns", "Z1"});
+    row("D1: Z1 leads with zero", {"750", "325", "5", "0,2e2", ".5"}, ",",
+        "Z1 no puede empezar por 0.", "(D1)", {"Z1", "Paso"}, "txt_Z1");
+    row("D1: Paso a fraction", {"750", "325", "5", "20", "3/4"}, ".",
+        "Paso no es un número: escríbalo como .5 o 0.625.", "(D1)", {"Z1", "Paso"}, "txt_Paso");
+    row("D1: Paso with a comma", {"750", "325", "5", "20", "1,5"}, ".",
+        "Paso no es un número: escríbalo como .5 o 0.625.", "(D1)", {"Z1", "Paso"}, "txt_Paso");
+    row("D1: Paso empty", {"750", "325", "5", "20", ""}, ",", "La casilla Paso está vacía.", "(D1)",
+        {"Z1", "Paso"}, "txt_Paso");
+    row("D1: Paso zero", {"750", "325", "5", "20", "0"}, ",", "Paso debe ser mayor que 0.", "(D1)",
+        {"Z1", "Paso"}, "txt_Paso");
+    row("D2: pitch too large", {"750", "325", "5", "20", "1.3e307"}, ".", qPrintable(too_large),
+        "(D2)", {"ne", "ns", "Z1", "Paso"}, "txt_Paso");
+    row("L: beyond 32 bits", {"1", "1000000000", "5", "10000000000000", ".5"}, ".",
+        qPrintable(too_large), "(L)", {"ne", "ns", "Z1"}, "txt_Z1");
     row("C: negative root", {"750", "750", "5", "-1,000", ".5"}, ".",
-        QString::fromUtf8("Argumento no válido"), "(C)", {"ne", "ns", "Z1"});
-    row("Cin: pitch too large", {"750", "325", "5", "20", "1e307"}, ".", overflow, "(Cin)",
-        {"Paso"});
-    row("L_: pitch too large", {"750", "325", "5", "20", "3e306"}, ".", overflow, "(L_)", {"Paso"});
+        "Con estos dientes, ninguna distancia entre centros da esa longitud de cadena.", "(C)",
+        {"ne", "ns", "Z1"}, "txt_Z1");
+    row("Cin: pitch too large", {"750", "325", "5", "20", "1e307"}, ".", qPrintable(too_large),
+        "(Cin)", {"Paso"}, "txt_Paso");
+    row("L_: pitch too large", {"750", "325", "5", "20", "3e306"}, ".", qPrintable(too_large),
+        "(L_)", {"Paso"}, "txt_Paso");
   }
 
   void eachFailingStepSaysWhereToLook() {
     QFETCH(QStringList, boxes);
+    QFETCH(bool, chosen);
     QFETCH(QString, decimal);
     QFETCH(QString, message);
     QFETCH(QString, quantity);
     QFETCH(QStringList, named);
+    QFETCH(QString, focus);
     const auto window = open(decimal == "," ? rolvia::NumberFormat{",", "."} : kFullStop);
     const char* const box_names[] = {"txt_ne", "txt_ns", "txt_Pm", "txt_Z1", "txt_Paso"};
     for (int k = 0; k < boxes.size(); ++k)
       child<QLineEdit>(*window, box_names[k])->setText(boxes[k]);
+    if (chosen) choose(*window);
+    // Pressed from the keyboard, so that the focus starts on the button.
+    child(*window, "cmd_Calcular")->setFocus();
     QString shown;
     QString informative;
     WhenModal([&](QWidget* modal) {
@@ -577,9 +755,9 @@ class MainWindowTest : public QObject {
       informative = box->informativeText();
       modal->close();
     });
-    click(*window, "cmd_Calcular");
+    QTest::keyClick(child(*window, "cmd_Calcular"), Qt::Key_Space);
     QCOMPARE(shown, message);
-    QVERIFY2(informative.startsWith("Al calcular ") && informative.contains(quantity),
+    QVERIFY2(informative.startsWith("Al ") && informative.contains(quantity),
              qPrintable(informative));
     // Which of the five boxes it names, as whole words ("paso" in "diámetro
     // de paso" is not the box Paso).
@@ -590,6 +768,12 @@ class MainWindowTest : public QObject {
       }
     }
     QCOMPARE(mentioned, named);
+    // The window's focus, which it has again once it is active again.
+    QTRY_COMPARE(window->focusWidget(), child(*window, qPrintable(focus)));
+    // Its text selected, so that what is typed at once replaces it.
+    auto* at_fault = qobject_cast<QLineEdit*>(child(*window, qPrintable(focus)));
+    if (!at_fault) at_fault = child<QComboBox>(*window, qPrintable(focus))->lineEdit();
+    QCOMPARE(at_fault->selectedText(), at_fault->text());
   }
 
   // Run once under the C locale and once under es_ES (see CMakeLists.txt).
@@ -597,9 +781,9 @@ class MainWindowTest : public QObject {
     const QString point = QLocale::system().decimalPoint();
     if (qEnvironmentVariable("LC_ALL").startsWith("es_ES")) QCOMPARE(point, ",");
     const auto window = open(rolvia::NumberFormatOf(QLocale::system()));
-    child<QComboBox>(*window, "cbo_Carga")->setEditText("Choque Moderado");
-    child<QComboBox>(*window, "cbo_Impulsor")->setEditText("Motor Electrico");
+    choose(*window);
     child<QLineEdit>(*window, "txt_Pm")->setText("0" + point + "5");
+    child<QLineEdit>(*window, "txt_Paso")->setText("0" + point + "5");
     click(*window, "cmd_Calcular");
     QCOMPARE(text(*window, "lbl_FS"), "FS= 1" + point + "3");
     QCOMPARE(text(*window, "lbl_Pd"), "PD = 0" + point + "65");

@@ -76,9 +76,10 @@ class TableWindowTest : public QObject {
     QVERIFY(!window_->findChild<QWidget*>("frm_TN80")->isVisible());
   }
 
-  // Run on the default screen, which holds the window, and on small scaled
-  // ones (see CMakeLists.txt), which do not: there the whole window shrinks
-  // until it fits, frame and all, and Regresar stays wholly on the screen.
+  // Run on screens that hold the window's size, where it keeps its size and
+  // at most moves onto the screen, and on small scaled ones (see
+  // CMakeLists.txt), which do not: there the whole window shrinks until it
+  // fits, frame and all, and Regresar stays wholly on the screen.
   void fitsTheScreenItOpensOn() {
     const QRect full(141, 36, 692, 622);
     const QRect available = window_->screen()->availableGeometry();
@@ -94,17 +95,18 @@ class TableWindowTest : public QObject {
       looked = true;
       auto* image = table->findChild<QLabel*>("Image1");
       auto* back = table->findChild<QPushButton*>("cmd_Regresar");
-      if (holds) {
-        QCOMPARE(table->geometry(), full);
-        QCOMPARE(back->geometry(), QRect(504, 584, 153, 25));
-        return;
-      }
       QVERIFY2(available.contains(table->frameGeometry()),
                qPrintable(QString("frame %1,%2 %3x%4")
                               .arg(table->frameGeometry().x())
                               .arg(table->frameGeometry().y())
                               .arg(table->frameGeometry().width())
                               .arg(table->frameGeometry().height())));
+      if (holds) {
+        QCOMPARE(table->size(), full.size());
+        if (available.contains(full.marginsAdded(frame))) QCOMPARE(table->geometry(), full);
+        QCOMPARE(back->geometry(), QRect(504, 584, 153, 25));
+        return;
+      }
       QVERIFY(available.contains(QRect(back->mapToGlobal(QPoint()), back->size())));
       // One factor for the window, the picture and the button.
       const double scale = table->width() / 692.0;
@@ -122,6 +124,39 @@ class TableWindowTest : public QObject {
       QVERIFY(back->fontMetrics().horizontalAdvance(back->text()) < back->width());
     });
     QVERIFY(looked);
+  }
+
+  // Run with one screen and with two side by side, the second offset right
+  // and down (see CMakeLists.txt): the table opens on the main window's
+  // screen, placed from that screen's corner.
+  void opensOnTheMainWindowsScreen() {
+    for (QScreen* screen : QGuiApplication::screens()) {
+      const QPoint corner = screen->geometry().topLeft();
+      window_->move(corner + QPoint(40, 40));
+      QTRY_COMPARE(window_->screen(), screen);
+      QRect opened;
+      const QScreen* on = nullptr;
+      openTable([&](QWidget* table) {
+        opened = table->geometry();
+        on = table->screen();
+      });
+      QCOMPARE(opened, QRect(141, 36, 692, 622).translated(corner));
+      QCOMPARE(on, screen);
+      // Later openings keep where it was left; a new main window places it afresh.
+      cleanup();
+      init();
+    }
+  }
+
+  // The main window's frame, which the table's placement allows for, is
+  // measured from the main window's place, here on the screen's very corner.
+  void allowsForAMainWindowFrameAtTheScreensCorner() {
+    const QPoint corner = window_->screen()->geometry().topLeft();
+    window_->move(corner);
+    QTRY_COMPARE(window_->frameGeometry().topLeft(), corner);
+    QRect opened;
+    openTable([&](QWidget* table) { opened = table->geometry(); });
+    QCOMPARE(opened, QRect(141, 36, 692, 622).translated(corner));
   }
 
   void blocksTheMainWindowWhileShowing() {

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include <QString>
+#include <string>
 #include <string_view>
 
 #include "calc/number_format.h"
@@ -17,6 +17,8 @@ namespace rolvia {
 //   HelpFor("txt_Pm", {",", "."}) ends "1 kW = 1,341 hp."
 //   HelpFor("lbl_nr", ...) is "NR: velocidad real de la rueda conducida, ne × Z1 / Z2, en rpm."
 //   HelpFor("Label1", ...) is empty: captions carry none.
-QString HelpFor(std::string_view name, const NumberFormat& format);
+//
+// The help is UTF-8, with a line break where a tooltip would grow too wide.
+std::string HelpFor(std::string_view name, const NumberFormat& format);
 
 }  // namespace rolvia

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/command_line_text.h"
+#include "texts/command_line_text.h"
 
 #include <string>
 

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/control_help.h"
+#include "texts/control_help.h"
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace rolvia {
 namespace {
 
 struct Help {
   std::string_view name;
-  const char* text;  // UTF-8; {decimal} stands for the user's decimal separator
+  const char* text;  // UTF-8; {decimal} stands for the user's decimal separator,
+                     // {pitch_forms} for the ways a pitch may be written
 };
 
 // In the words of the README's tables; a line break keeps a tooltip narrow.
@@ -18,21 +20,21 @@ const Help kHelp[] = {
     {"txt_ne", "ne: velocidad de la rueda motriz (pequeña), en rpm."},
     {"txt_ns", "ns: velocidad deseada de la rueda conducida, en rpm."},
     {"txt_Pm",
-     "Pm: potencia del motor, en hp, para compararla con la tabla.\n"
-     "De kW a hp: 1 kW = 1{decimal}341 hp."},
+     "Pm: potencia del motor, en hp; la potencia de diseño PD = Pm × FS\n"
+     "es la que se compara con la tabla. De kW a hp: 1 kW = 1{decimal}341 hp."},
     {"cmd_Calcular",
      "Calcula el factor de servicio, la potencia de diseño, los dientes,\n"
      "los diámetros, la longitud de la cadena y la distancia entre centros."},
     {"cbo_Carga",
-     "Tipo de carga: Ligera, Choque Moderado o Choque Pesado.\n"
+     "Tipo de carga: elija Ligera, Choque Moderado o Choque Pesado.\n"
      "Con el tipo de impulsor da el factor de servicio FS."},
     {"cbo_Impulsor",
-     "Tipo de impulsor: Impulsor Hidráulico, Motor Electrico o Motor de Combustion.\n"
+     "Tipo de impulsor: elija Impulsor Hidráulico, Motor Electrico o Motor de Combustion.\n"
      "Con el tipo de carga da el factor de servicio FS."},
     {"txt_Z1", "Z1: dientes de la rueda pequeña."},
     {"txt_Paso",
      "Paso de la cadena, en pulgadas u otra unidad de longitud (1 para la n.º 80).\n"
-     "Se lee siempre con punto (.5, 1) y se ignora lo que siga al número."},
+     "{pitch_forms}; se ignora lo que siga al número (1 pulg)."},
     {"cmd_Tabla", "Muestra la tabla de potencias nominales de la cadena n.º 80, en hp."},
     {"lbl_Pd", "PD: potencia de diseño, Pm × FS, en la unidad de Pm."},
     {"lbl_i", "i: relación de velocidades ne / ns, sin unidad."},
@@ -46,19 +48,31 @@ const Help kHelp[] = {
     {"lbl_C", "C: distancia entre centros en pasos para esa longitud."},
     {"lbl_Cin", "Cin: distancia entre centros en la unidad del paso, Paso × C."},
     {"lbl_L_", "L_: longitud de la cadena en la unidad del paso, Paso × L."},
-    {"lbl_FS",
-     "FS: factor de servicio para la carga y el impulsor elegidos, sin unidad;\n"
-     "0 hasta elegir un par de las listas."},
+    {"lbl_FS", "FS: factor de servicio para la carga y el impulsor elegidos, sin unidad."},
 };
+
+// The ways a pitch may be written: the full stop always, and the user's own
+// decimal separator.
+std::string PitchForms(const NumberFormat& format) {
+  if (format.decimal == ".") return "Se escribe con punto decimal (.5, 0.625)";
+  const std::string mark = format.decimal == "," ? "coma" : "«" + format.decimal + "»";
+  return "Se escribe con punto o con " + mark + " decimal (.5, 0" + format.decimal + "625)";
+}
+
+void Replace(std::string& text, std::string_view field, std::string_view by) {
+  if (const auto at = text.find(field); at != std::string::npos) text.replace(at, field.size(), by);
+}
 
 }  // namespace
 
-QString HelpFor(std::string_view name, const NumberFormat& format) {
+std::string HelpFor(std::string_view name, const NumberFormat& format) {
   const auto* help = std::find_if(std::begin(kHelp), std::end(kHelp),
                                   [name](const Help& entry) { return entry.name == name; });
   if (help == std::end(kHelp)) return {};
-  return QString::fromUtf8(help->text)
-      .replace(QLatin1String("{decimal}"), QString::fromStdString(format.decimal));
+  std::string text(help->text);
+  Replace(text, "{decimal}", format.decimal);
+  Replace(text, "{pitch_forms}", PitchForms(format));
+  return text;
 }
 
 }  // namespace rolvia

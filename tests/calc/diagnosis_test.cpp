@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calc/diagnosis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/drive_calculation.h"
+#include "tests/calc/printers.h"
+#include "tests/fixture.h"
+
+namespace rolvia {
+namespace {
+
+const NumberFormat kFullStop{".", ","};
+const NumberFormat kComma{",", "."};
+
+struct DiagnosisCase {
+  std::string name;
+  DriveInputs inputs;
+  NumberFormat format;
+  Diagnosis expected;
+};
+
+// Each case fails a real calculation, so the step and the kind handed to
+// Diagnose are those the window hands it.
+TEST(Diagnose, NamesTheInputToCorrect) {
+  constexpr std::string_view kLoad = "Choque Pesado";
+  constexpr std::string_view kDriver = "Motor Electrico";
+  using enum Input;
+  using enum Fault;
+  using L = ResultLabel;
+  const std::vector<DiagnosisCase> cases = {
+      {"both prompts", fixture::kDefaultInputs, kFullStop, {L::FS, carga, NotInList}},
+      {"driver prompt",
+       {"750", "325", "5", "20", ".5", kLoad, fixture::kDriverPrompt},
+       kFullStop,
+       {L::FS, impulsor, NotInList}},
+      {"Pm empty", {"750", "325", " ", "20", ".5", kLoad, kDriver}, kFullStop, {L::Pd, Pm, Empty}},
+      {"Pm a word",
+       {"750", "325", "x", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::Pd, Pm, NotANumber}},
+      {"Pm beyond doubles",
+       {"750", "325", "1e400", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::Pd, Pm, TooLarge}},
+      {"PD beyond doubles",
+       {"750", "325", "1.5e308", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::Pd, Pm, ResultTooLarge}},
+      {"ne and ns not numbers",
+       {"abc", "", "5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::i, ne, NotANumber}},
+      {"ns empty", {"750", "", "5", "20", ".5", kLoad, kDriver}, kFullStop, {L::i, ns, Empty}},
+      {"ns zero", {"750", "0", "5", "20", ".5", kLoad, kDriver}, kFullStop, {L::i, ns, Zero}},
+      {"ne and ns zero", {"0", "0", "5", "20", ".5", kLoad, kDriver}, kFullStop, {L::i, ns, Zero}},
+      {"i beyond doubles",
+       {"1e300", "1e-300", "5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::i, ne, ResultTooLarge}},
+      {"Z1 with a word",
+       {"750", "325", "5", "20 dientes", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::z2, Z1, NotANumber}},
+      {"z2 beyond 16 bits",
+       {"750", "325", "5", "1e6", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::z2, Z1, ResultTooLarge}},
+      {"Z1 zero", {"750", "325", "5", "0", ".5", kLoad, kDriver}, kFullStop, {L::nr, Z1, Zero}},
+      {"z2 rounds to zero",
+       {"750", "325", "5", "0,1", ".5", kLoad, kDriver},
+       kComma,
+       {L::nr, Z1, RoundsToZero}},
+      {"ne zero", {"0", "325", "5", "20", ".5", kLoad, kDriver}, kFullStop, {L::nr, ne, Zero}},
+      {"NR beyond doubles",
+       {"1e308", "1e308", "5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::nr, ne, ResultTooLarge}},
+      {"Z1 leads with zero",
+       {"750", "325", "5", "0,2e2", "abc", kLoad, kDriver},
+       kComma,
+       {L::D1, Z1, LeadingZero}},
+      {"pitch empty",
+       {"750", "325", "5", "20", "", kLoad, kDriver},
+       kFullStop,
+       {L::D1, Paso, Empty}},
+      {"pitch a fraction",
+       {"750", "325", "5", "20", "3/4", kLoad, kDriver},
+       kFullStop,
+       {L::D1, Paso, NotANumber}},
+      {"pitch negative",
+       {"750", "325", "5", "20", "-1", kLoad, kDriver},
+       kFullStop,
+       {L::D1, Paso, NotPositive}},
+      {"pitch beyond doubles",
+       {"750", "325", "5", "20", "1e999", kLoad, kDriver},
+       kFullStop,
+       {L::D1, Paso, TooLarge}},
+      {"D2 beyond doubles",
+       {"750", "325", "5", "20", "1.3e307", kLoad, kDriver},
+       kFullStop,
+       {L::D2, Paso, ResultTooLarge}},
+      {"L beyond 32 bits",
+       {"1", "1000000000", "5", "10000000000000", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::L, Z1, ResultTooLarge}},
+      {"negative under the root",
+       {"750", "750", "5", "-1,000", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::C, Z1, NoCentreDistance}},
+      {"Cin beyond doubles",
+       {"750", "325", "5", "20", "1e307", kLoad, kDriver},
+       kFullStop,
+       {L::Cin, Paso, ResultTooLarge}},
+      {"L_ beyond doubles",
+       {"750", "325", "5", "20", "3e306", kLoad, kDriver},
+       kFullStop,
+       {L::L_, Paso, ResultTooLarge}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DriveState state;
+    state.PI = kDrivePi;
+    std::size_t delivered = 0;
+    try {
+      RunCalculation(c.inputs, c.format, state, [&](const ResultLine&) { ++delivered; });
+      ADD_FAILURE() << "the calculation did not fail";
+    } catch (const CalcError& e) {
+      const Diagnosis found =
+          Diagnose(c.inputs, c.format, state, fixture::kStepOrder[delivered], e.kind());
+      EXPECT_EQ(found.step, c.expected.step);
+      EXPECT_EQ(found.input, c.expected.input);
+      EXPECT_EQ(found.fault, c.expected.fault);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rolvia
