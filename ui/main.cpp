@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "texts/command_line_text.h"
 #include "ui/application_setup.h"
 #include "ui/command_line.h"
-#include "texts/command_line_text.h"
 #include "ui/main_window.h"
 #include "ui/platform_choice.h"
 #include "ui/platform_start.h"

@@ -4,8 +4,8 @@
 
 #include <QtGlobal>
 
-#include "ui/command_line.h"
 #include "texts/command_line_text.h"
+#include "ui/command_line.h"
 
 namespace rolvia {
 namespace {
