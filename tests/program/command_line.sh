@@ -61,6 +61,13 @@ for display in "" QT_QPA_PLATFORM=offscreen; do
   expect "the copyright line" "Copyright (C) 2026 The Rolvia developers." "$(sed -n 2p <<<"$out")"
 done
 
+# An answer that cannot be written out is a failure, not a silent success.
+name="--help on a full disk"
+code=0
+timeout 20 "$program" --help >/dev/full 2>"$tmp/err" || code=$?
+expect_status 1
+expect "standard error" "rolvia: error de escritura" "$(cat "$tmp/err")"
+
 # A fault in the command line, whatever the display.
 for fault in "--foo:rolvia: opción no reconocida «--foo»" "-x:rolvia: opción incorrecta -- «x»" \
              "datos.txt:rolvia: operando extra «datos.txt»" \
