@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 # Builds with the compiler and linker flags Debian builds its packages with,
 # as dpkg-buildflags gives them, with every hardening feature on: the stack

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 # Reads the release being built from the newest entry of packaging/changelog,
 # the one place that holds the version and the date: the project version, the

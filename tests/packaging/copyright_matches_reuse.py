@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 """Checks that the package's copyright file says, of every file of the
 source tree, what the tree's own licensing data says of it: the licence
 that `reuse spdx` finds for the file (its header, or .reuse/dep5) is the

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Installs the package, starts the installed program on the offscreen
 # platform, checks that it stays up until it is told to quit, runs the
 # program's own tests of its start and its command line on it, and removes

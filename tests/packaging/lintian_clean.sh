@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Runs Debian's checker on a package, with no local configuration and every
 # tag shown, pedantic ones included, and fails on any error, warning or
 # informational tag; pedantic tags are printed but pass. A build without

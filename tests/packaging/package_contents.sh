@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Builds the Debian package from the build, under a umask that lets the group
 # write, and checks its files, their owners and modes (directories 0755, the
 # program 0755, every other file 0644, whatever the umask), and the names of

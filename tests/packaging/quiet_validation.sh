@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Runs a validator and fails when it fails or reports anything beyond success,
 # or beyond the pedantic hints named with --allow:
 #   quiet_validation.sh desktop-file-validate FILE

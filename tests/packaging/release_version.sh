@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Checks that the changelog is one dpkg reads without a complaint and that
 # what the build derived from its newest entry agrees with dpkg's reading: the
 # project version, the AppStream <release> with its notes, one <li> for each

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Builds the Debian package twice with script/package, from two clones of the
 # repository's HEAD in folders of different names and depths, under
 # different umasks, time zones and locales, one build after the other, and

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Runs the program as a shell user would, with each kind of command line and
 # display, and checks its standard output, its standard error and its exit
 # status: --help and --version answer without any display, a fault in the

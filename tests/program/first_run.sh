@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Starts the program as a user does, with the tests' probe, and checks what
 # it reports: its main window must draw a frame under its caption, the
 # program's set-up must follow (the Spanish texts, the icon, the names the
