@@ -5,12 +5,14 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -27,6 +29,7 @@
 #include "ui/layout_font.h"
 #include "ui/table_window.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace rolvia {
 namespace {
@@ -112,9 +115,11 @@ QString Text(std::string_view text) {
 
 // The boxes of the wrapped captions were sized for a small font; a wider
 // default font would cut "Tipo de Impulsor" short. Their font steps down
-// until every wrapped caption fits its box, never below 6 points, and both
-// share it so they read alike.
-QFont WrappedCaptionFont(QFont font) {
+// until every wrapped caption fits its box, never below 6 points (less in a
+// window drawn smaller), and both
+// share it so they read alike. `window_scale` is the scale the window is
+// drawn at, below 1 on a screen too small for it.
+QFont WrappedCaptionFont(QFont font, double window_scale) {
   if (font.pointSizeF() <= 0) return font;
   // Widths grow with the point size, so the widest word at the default size
   // tells where to start and the loop below only corrects for hinting; each
@@ -124,21 +129,26 @@ QFont WrappedCaptionFont(QFont font) {
   for (const Control& control : kFrameControls) {
     if (control.kind != Kind::WrappedCaption) continue;
     for (const QString& word : QString::fromUtf8(control.text).split(' ')) {
-      scale = std::min(scale, TwipsRect(control.twips).width() / metrics.horizontalAdvance(word));
+      scale = std::min(scale, ScaledRect(TwipsRect(control.twips), window_scale).width() /
+                                  metrics.horizontalAdvance(word));
     }
   }
-  font.setPointSizeF(std::max(6.0, std::floor(font.pointSizeF() * scale * 2) / 2));
-  auto fits = [&font] {
+  // The smallest size shrinks with the window, which draws all its text smaller.
+  const double smallest = 6 * window_scale;
+  font.setPointSizeF(std::max(smallest, std::floor(font.pointSizeF() * scale * 2) / 2));
+  auto fits = [&font, window_scale] {
     for (const Control& control : kFrameControls) {
       if (control.kind != Kind::WrappedCaption) continue;
-      const QRect box = TwipsRect(control.twips);
+      const QRect box = ScaledRect(TwipsRect(control.twips), window_scale);
       const QRect needed = QFontMetrics(font).boundingRect(
           QRect(QPoint(), box.size()), Qt::TextWordWrap, QString::fromUtf8(control.text));
       if (needed.width() > box.width() || needed.height() > box.height()) return false;
     }
     return true;
   };
-  while (font.pointSizeF() > 6 && !fits()) font.setPointSizeF(font.pointSizeF() - 0.5);
+  while (font.pointSizeF() > smallest && !fits()) {
+    font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.5));
+  }
   return font;
 }
 
@@ -170,8 +180,20 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
     : QWidget(parent), format_(std::move(format)) {
   setObjectName("frm_Rolvia");
   setWindowTitle("<<< ROLVIA >>>");
-  setGeometry(TwipsRect(3060, 915, 9570, 5055));
-  setFont(LayoutFont(font(), *this));
+  // On a screen that cannot hold the window at its place, such as one at
+  // twice the scale, the window moves into the free area; on one too small
+  // for it even then, it is drawn smaller as a whole, text included.
+  // The desktop's frame is not known before the window shows: room is kept
+  // for one as large as common desktops draw.
+  const QScreen* on = screen();
+  const Placement placement =
+      PlaceWindow(TwipsRect(3060, 915, 9570, 5055).translated(on->geometry().topLeft()),
+                  QMargins(4, 30, 4, 4), on->availableGeometry());
+  scale_ = placement.scale;
+  setGeometry(placement.geometry);
+  QFont text = LayoutFont(font(), *this);
+  text.setPointSizeF(text.pointSizeF() * scale_);
+  setFont(text);
   state_.PI = kDrivePi;
 
   std::map<int, QWidget*> focus_order;
@@ -184,7 +206,7 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
   };
   for (const Control& control : kWindowControls) place(control, this);
 
-  const QFont caption_font = WrappedCaptionFont(font());
+  const QFont caption_font = WrappedCaptionFont(font(), scale_);
   QLabel* caption = nullptr;
   for (const Control& control : kFrameControls) {
     QWidget* widget = place(control, frame);
@@ -262,7 +284,7 @@ QWidget* MainWindow::create(const Control& control, QWidget* container) {
     widget->setToolTip(Text(help));
     widget->setAccessibleDescription(Text(help));
   }
-  const QRect pixels = TwipsRect(control.twips);
+  const QRect pixels = ScaledRect(TwipsRect(control.twips), scale_);
   if (sizes_itself) {
     widget->move(pixels.topLeft());
     widget->adjustSize();
@@ -347,6 +369,23 @@ void MainWindow::apply(const ResultLine& line) {
   label->setText(QString::fromStdString(line.text));
   label->adjustSize();
   written_[index] = true;
+}
+
+bool MainWindow::event(QEvent* event) {
+  // The desktop's frame is known only once the window is on the screen; if
+  // it then reaches beyond the free area, the window moves in, once.
+  if (event->type() == QEvent::WindowActivate && !frame_fitted_) {
+    frame_fitted_ = true;
+    const QScreen* on = screen();
+    const Placement framed = PlaceWindow(geometry(), FrameOf(this), on->availableGeometry());
+    // A window drawn smaller to fit keeps its client area where it is, on
+    // the screen, rather than shrink again. setGeometry() places the client
+    // area, where move() would place the frame.
+    if (framed.scale == 1 && framed.geometry.topLeft() != geometry().topLeft()) {
+      setGeometry(QRect(framed.geometry.topLeft(), size()));
+    }
+  }
+  return QWidget::event(event);
 }
 
 void MainWindow::showTable() {

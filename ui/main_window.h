@@ -39,6 +39,9 @@ class MainWindow : public QWidget {
 
   const DriveState& state() const { return state_; }
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   // Makes the control of one table row inside `container` and keeps what
   // the window needs of it.
@@ -55,6 +58,8 @@ class MainWindow : public QWidget {
   void focusInput(Input input);
 
   NumberFormat format_;
+  double scale_ = 1;  // below 1 on a screen too small for the window
+  bool frame_fitted_ = false;
   DriveState state_;
   // Each box, and each list's text, with the input of the calculation it feeds.
   std::vector<std::pair<std::string_view DriveInputs::*, QLineEdit*>> inputs_;

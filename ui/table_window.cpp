@@ -13,20 +13,6 @@
 #include "ui/window_placement.h"
 
 namespace rolvia {
-namespace {
-
-// The window frame the desktop draws around a window, as measured on one
-// already on the screen; none is known before it is shown.
-QMargins FrameOf(const QWidget* window) {
-  if (!window || !window->isVisible()) return {};
-  const QRect client = window->geometry();
-  const QRect frame = window->frameGeometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
-
-}  // namespace
-
 TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("frm_TN80");
   setWindowTitle("Tabla Numero 80");

@@ -3,6 +3,7 @@
 
 #include "ui/window_placement.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +39,14 @@ Placement PlaceWindow(const QRect& designed, const QMargins& frame, const QRect&
   return {QRect(corner + QPoint(frame.left(), frame.top()),
                 QSize(ScaledSize(designed.width(), scale), ScaledSize(designed.height(), scale))),
           scale};
+}
+
+QMargins FrameOf(const QWidget* window) {
+  if (!window || !window->isVisible()) return {};
+  const QRect client = window->geometry();
+  const QRect frame = window->frameGeometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
 }
 
 QRect ScaledRect(const QRect& rect, double scale) {

@@ -6,6 +6,8 @@
 #include <QMargins>
 #include <QRect>
 
+class QWidget;
+
 namespace rolvia {
 
 // Where a window goes, and at what scale its contents are drawn.
@@ -42,5 +44,9 @@ Placement PlaceWindow(const QRect& designed, const QMargins& frame, const QRect&
 // is: its position to the nearest pixel, its size down.
 //   ScaledRect({504, 584, 153, 25}, 0.5) == QRect(252, 292, 76, 12)
 QRect ScaledRect(const QRect& rect, double scale);
+
+// The frame the desktop draws around a window, as measured on one already
+// on the screen; none is known before it is shown, nor for no window.
+QMargins FrameOf(const QWidget* window);
 
 }  // namespace rolvia

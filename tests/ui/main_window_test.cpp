@@ -12,11 +12,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "calc/drive_state.h"
@@ -124,6 +126,61 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->state().PI, rolvia::kDrivePi);
     QCOMPARE(window->state().FS, 0.0);
     QVERIFY(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
+  }
+
+  // Run on several screens (see CMakeLists.txt). One that holds the window
+  // at its place leaves it there; on another it moves into the free area,
+  // keeping its size, and only where it still does not fit is it drawn
+  // smaller as a whole, every control and its text alike.
+  void staysOnTheScreenItOpensOn() {
+    const QRect designed(204, 61, 638, 337);
+    const auto window = open();
+    const QRect available = window->screen()->availableGeometry();
+    const QString expect = qEnvironmentVariable("ROLVIA_EXPECT");
+    const QRect frame = window->frameGeometry();
+    auto where = [](const QRect& r) {
+      return qPrintable(
+          QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    };
+    if (expect.isEmpty()) {
+      QCOMPARE(window->geometry(), designed);
+      return;
+    }
+    QVERIFY2(available.contains(frame), where(frame));
+    auto* tabla = child(*window, "cmd_Tabla");
+    const QRect button(tabla->mapToGlobal(QPoint()), tabla->size());
+    QVERIFY2(available.contains(button), where(button));
+    if (expect == "moved") {
+      QCOMPARE(window->size(), designed.size());
+      QVERIFY(std::abs(window->y() - designed.y()) <= 1);  // a frame pixel at twice the scale
+      QVERIFY(window->x() < designed.x());
+      QCOMPARE(tabla->geometry(), QRect(512, 32, 121, 41));
+      return;
+    }
+    const double scale = window->width() / 638.0;
+    QVERIFY(scale < 1);
+    for (const auto& [name, was] : {std::pair{"Frame1", QRect(24, 24, 473, 305)},
+                                    std::pair{"cmd_Tabla", QRect(512, 32, 121, 41)},
+                                    std::pair{"txt_Paso", QRect(40, 248, 113, 19)},
+                                    std::pair{"cmd_Calcular", QRect(184, 48, 129, 25)}}) {
+      const QRect now = child(*window, name)->geometry();
+      QVERIFY2(std::abs(now.x() - was.x() * scale) <= 1 &&
+                   std::abs(now.y() - was.y() * scale) <= 1 &&
+                   std::abs(now.width() - was.width() * scale) <= 1 &&
+                   std::abs(now.height() - was.height() * scale) <= 1,
+               name);
+    }
+    for (const char* name : {"Label7", "Label8"}) {
+      auto* caption = child<QLabel>(*window, name);
+      const QRect needed = caption->fontMetrics().boundingRect(QRect(QPoint(), caption->size()),
+                                                               Qt::TextWordWrap, caption->text());
+      QVERIFY2(needed.width() <= caption->width() && needed.height() <= caption->height(), name);
+    }
+    for (auto* button_widget : window->findChildren<QPushButton*>()) {
+      QVERIFY2(button_widget->fontMetrics().horizontalAdvance(button_widget->text()) <
+                   button_widget->width(),
+               qPrintable(button_widget->objectName()));
+    }
   }
 
   void controls_data() {
