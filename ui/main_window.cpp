@@ -115,12 +115,14 @@ QString Text(std::string_view text) {
 
 // The boxes of the wrapped captions were sized for a small font; a wider
 // default font would cut "Tipo de Impulsor" short. Their font steps down
-// until every wrapped caption fits its box, never below 6 points (less in a
-// window drawn smaller), and both
-// share it so they read alike. `window_scale` is the scale the window is
-// drawn at, below 1 on a screen too small for it.
+// until every wrapped caption fits its box, never below two thirds of the
+// window's other text (6 points at 96 dpi, as many pixels at any dpi, fewer
+// in a window drawn smaller), and both share it so they read alike.
+// `window_scale` is the scale the window is drawn at, below 1 on a screen
+// too small for it.
 QFont WrappedCaptionFont(QFont font, double window_scale) {
   if (font.pointSizeF() <= 0) return font;
+  const double smallest = font.pointSizeF() * 2 / 3;
   // Widths grow with the point size, so the widest word at the default size
   // tells where to start and the loop below only corrects for hinting; each
   // size tried costs a font load at start-up.
@@ -133,8 +135,6 @@ QFont WrappedCaptionFont(QFont font, double window_scale) {
                                   metrics.horizontalAdvance(word));
     }
   }
-  // The smallest size shrinks with the window, which draws all its text smaller.
-  const double smallest = 6 * window_scale;
   font.setPointSizeF(std::max(smallest, std::floor(font.pointSizeF() * scale * 2) / 2));
   auto fits = [&font, window_scale] {
     for (const Control& control : kFrameControls) {

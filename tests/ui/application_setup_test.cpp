@@ -17,6 +17,40 @@
 #include "ui/application_setup.h"
 #include "ui/main_window.h"
 
+namespace {
+
+// A window that notes every event that reaches it.
+class EventNotingWindow : public QWidget {
+ public:
+  QList<QEvent::Type> received;
+
+ protected:
+  bool event(QEvent* event) override {
+    received << event->type();
+    return QWidget::event(event);
+  }
+};
+
+// Notes every event the application offers to `window`, before any filter
+// of the window's own can take it.
+class OfferedEvents : public QObject {
+ public:
+  explicit OfferedEvents(QObject* window) : window_(window) { qApp->installEventFilter(this); }
+
+  QList<QEvent::Type> offered;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_) offered << event->type();
+    return false;
+  }
+
+ private:
+  QObject* window_;
+};
+
+}  // namespace
+
 class ApplicationSetupTest : public QObject {
   Q_OBJECT
 
@@ -45,6 +79,21 @@ class ApplicationSetupTest : public QObject {
     });
     QTest::mouseClick(window.findChild<QPushButton*>("cmd_Calcular"), Qt::LeftButton);
     QCOMPARE(buttons, QStringList{"Aceptar"});
+  }
+
+  // The set-up only watches for the first frame: the window itself still
+  // gets every event, its first paint included.
+  void leavesTheWindowItsEvents() {
+    EventNotingWindow window;
+    window.resize(200, 100);
+    const OfferedEvents offered(&window);
+    rolvia::SetUpApplication(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.received.contains(QEvent::Paint));
+    QTest::keyClick(&window, Qt::Key_A);
+    QVERIFY(offered.offered.contains(QEvent::KeyPress));
+    QCOMPARE(window.received, offered.offered);
   }
 };
 

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sizes the windows draw their text at, as numbers: run on a screen of
+// 96 logical dpi and on one of 120 (see CMakeLists.txt). The layout keeps
+// its text at 12 pixels on both, so the points differ; the wrapped
+// captions take the largest half-point size at which both fit their boxes.
+// Those sizes depend on the font's own widths, so the desktop font here is
+// DejaVu Sans (Debian's fonts-dejavu-core), asked for at 11 points, as
+// GNOME would.
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "ui/layout_font.h"
+#include "ui/main_window.h"
+#include "ui/table_window.h"
+
+namespace {
+
+struct Sizes {
+  double layout_points;
+  double caption_points;
+  int caption_pixels;
+};
+
+// What a screen of each logical dpi gets; 9 points at 96 dpi are 12 pixels.
+Sizes ExpectedSizes(int dpi) {
+  if (dpi == 96) return {9, 7, 9};
+  if (dpi == 120) return {7.2, 5.5, 9};
+  qFatal("no sizes known for a screen of %d dpi", dpi);
+}
+
+}  // namespace
+
+class FontsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<rolvia::MainWindow> window_;
+  Sizes expected_{};
+
+ private slots:
+  void initTestCase() {
+    QApplication::setFont(QFont("DejaVu Sans", 11));
+    QVERIFY2(QFontInfo(QApplication::font()).family() == "DejaVu Sans",
+             "DejaVu Sans is not installed (Debian's fonts-dejavu-core)");
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    if (qEnvironmentVariableIsSet("ROLVIA_EXPECT_DPI")) {
+      QCOMPARE(dpi, qEnvironmentVariableIntValue("ROLVIA_EXPECT_DPI"));
+    }
+    expected_ = ExpectedSizes(dpi);
+    window_ = std::make_unique<rolvia::MainWindow>(rolvia::NumberFormat{".", ","});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanupTestCase() { window_.reset(); }
+
+  void layoutFontKeepsTwelvePixelsWhateverTheDesktopAsks() {
+    const QFont layout = rolvia::LayoutFont(QApplication::font(), *window_);
+    QCOMPARE(layout.family(), "DejaVu Sans");
+    QCOMPARE(layout.pointSizeF(), expected_.layout_points);
+    QCOMPARE(QFontInfo(QFont(layout, window_.get())).pixelSize(), 12);  // at the window's dpi
+  }
+
+  // Every control but the wrapped captions draws in the layout font.
+  void everyWindowDrawsInTheLayoutFont() {
+    auto* table = new rolvia::TableWindow(window_.get());
+    QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+    widgets << window_.get();
+    for (QWidget* widget : widgets) {
+      const QString name = widget->objectName();
+      if (name.isEmpty() || name == "Label7" || name == "Label8") continue;
+      QCOMPARE(widget->font().family(), "DejaVu Sans");
+      QVERIFY2(widget->font().pointSizeF() == expected_.layout_points, qPrintable(name));
+      QVERIFY2(QFontInfo(widget->font()).pixelSize() == 12, qPrintable(name));
+    }
+    QVERIFY(widgets.contains(table->findChild<QPushButton*>("cmd_Regresar")));
+    delete table;
+  }
+
+  void wrappedCaptionsTakeTheLargestSizeThatFits() {
+    for (const char* name : {"Label7", "Label8"}) {
+      auto* caption = window_->findChild<QLabel*>(name);
+      QVERIFY(caption);
+      const QFont font = caption->font();
+      QCOMPARE(font.family(), "DejaVu Sans");
+      QVERIFY2(font.pointSizeF() == expected_.caption_points,
+               qPrintable(QString("%1 at %2 points").arg(name).arg(font.pointSizeF())));
+      QCOMPARE(QFontInfo(font).pixelSize(), expected_.caption_pixels);
+
+      // Its words fit the box at that size, and "Impulsor" no longer does
+      // half a point above it.
+      auto needed = [&](double points) {
+        QFont at = font;
+        at.setPointSizeF(points);
+        return QFontMetrics(at).boundingRect(caption->rect(), Qt::TextWordWrap, caption->text());
+      };
+      QVERIFY(caption->rect().contains(needed(font.pointSizeF())));
+      if (caption->text() == "Tipo de Impulsor") {
+        QVERIFY(!caption->rect().contains(needed(font.pointSizeF() + 0.5)));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(FontsTest)
+#include "fonts_test.moc"
