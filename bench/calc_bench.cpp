@@ -6,12 +6,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
+#include "calc/chain_selection.h"
 #include "calc/drive_calculation.h"
 #include "calc/number_to_text.h"
 #include "calc/text_to_number.h"
 #include "tests/fixture.h"
+#include "texts/selection_texts.h"
 
 namespace {
 
@@ -45,6 +48,30 @@ void BM_RunCalculation_EveryStep(benchmark::State& bench) {
            {"1,750", "325.5", "7.5e0", "19", "0.625", "Choque Pesado", "Motor de Combustion"});
 }
 BENCHMARK(BM_RunCalculation_EveryStep);
+
+// The chain selection for the defaults' drive: the ratings alone, and the
+// whole page of texts that the selection window shows.
+CompletedDrive DefaultDrive() {
+  DriveInputs inputs = fixture::kDefaultInputs;
+  inputs.carga = "Choque Moderado";
+  inputs.impulsor = "Motor Electrico";
+  DriveState state;
+  state.PI = kDrivePi;
+  RunCalculation(inputs, kFullStop, state, [](const ResultLine&) {});
+  return CompletedDriveOf(inputs, kFullStop, state);
+}
+
+void BM_SelectChain(benchmark::State& bench) {
+  const CompletedDrive drive = DefaultDrive();
+  for (auto _ : bench) benchmark::DoNotOptimize(SelectChain(drive));
+}
+BENCHMARK(BM_SelectChain);
+
+void BM_SelectionPage(benchmark::State& bench) {
+  const std::optional<CompletedDrive> drive = DefaultDrive();
+  for (auto _ : bench) benchmark::DoNotOptimize(SelectionPageFor(drive, true, kFullStop));
+}
+BENCHMARK(BM_SelectionPage);
 
 // "1." and then digits, as long as the benchmark's argument; the short cases
 // are typical boxes.

@@ -8,13 +8,19 @@
 //              scaled, shown and painted (one per process, so the script runs
 //              this program many times)
 //   table_again  a later opening of the same window
+//   selection    the first opening of frm_Cadena for the defaults' drive:
+//                created, its page laid out, shown and painted
+//   selection_again  a later opening of the same window for the same drive
+//   selection_new    a later opening after a click on cmd_Calcular has
+//                    computed another drive, so the page is laid out again
 //
-// Usage: window_bench CLICKS TABLE_REOPENINGS
+// Usage: window_bench CLICKS REOPENINGS
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -30,9 +36,10 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Opens the table through its button and returns the milliseconds until
-// Image1 has been painted, then presses "Regresar".
-double OpenTable(QPushButton* tabla) {
+// Opens a window through its button and returns the milliseconds until its
+// main content has been painted (the table's Image1, or the view of the
+// selection's text), then presses "Regresar".
+double OpenWindow(QPushButton* button) {
   QElapsedTimer timer;
   double elapsed = -1;
   // The table window is created by the click itself, so it is found once it is modal.
@@ -40,11 +47,17 @@ double OpenTable(QPushButton* tabla) {
     QElapsedTimer* timer;
     double* elapsed;
     bool eventFilter(QObject* object, QEvent* event) override {
-      if (event->type() == QEvent::Paint && object->objectName() == "Image1" && *elapsed < 0) {
+      if (event->type() != QEvent::Paint || *elapsed >= 0) return false;
+      QObject* window = nullptr;
+      if (object->objectName() == "Image1") window = object->parent();
+      if (object->parent() && object->parent()->objectName() == "txt_Seleccion") {
+        window = object->parent()->parent();
+      }
+      if (window) {
         // The painting itself ends when this event has been handled.
-        QTimer::singleShot(0, object, [this, object] {
+        QTimer::singleShot(0, object, [this, window] {
           *elapsed = static_cast<double>(timer->nsecsElapsed()) / 1e6;
-          object->parent()->findChild<QPushButton*>("cmd_Regresar")->click();
+          window->findChild<QPushButton*>("cmd_Regresar")->click();
         });
       }
       return false;
@@ -54,7 +67,7 @@ double OpenTable(QPushButton* tabla) {
   watch.elapsed = &elapsed;
   qApp->installEventFilter(&watch);
   timer.start();
-  tabla->click();
+  button->click();
   qApp->removeEventFilter(&watch);
   return elapsed;
 }
@@ -84,12 +97,27 @@ int main(int argc, char* argv[]) {
   if (window.findChild<QLabel*>("lbl_L_")->text() != "L_= 57.00") return 1;
 
   auto* tabla = window.findChild<QPushButton*>("cmd_Tabla");
-  const double first = OpenTable(tabla);
+  const double first = OpenWindow(tabla);
   std::vector<double> again;
-  for (int k = 0; k < reopenings; ++k) again.push_back(OpenTable(tabla));
+  for (int k = 0; k < reopenings; ++k) again.push_back(OpenWindow(tabla));
+
+  auto* cadena = window.findChild<QPushButton*>("cmd_Cadena");
+  const double first_selection = OpenWindow(cadena);
+  std::vector<double> selection_again;
+  for (int k = 0; k < reopenings; ++k) selection_again.push_back(OpenWindow(cadena));
+  std::vector<double> selection_new;
+  auto* pm = window.findChild<QLineEdit*>("txt_Pm");
+  for (int k = 0; k < reopenings; ++k) {
+    pm->setText(QString::number(5 + k % 2));
+    calcular->click();
+    selection_new.push_back(OpenWindow(cadena));
+  }
 
   std::printf("click %.4f\n", Median(click_times));
   std::printf("table %.3f\n", first);
   if (!again.empty()) std::printf("table_again %.3f\n", Median(again));
-  return first < 0 ? 1 : 0;
+  std::printf("selection %.3f\n", first_selection);
+  if (!selection_again.empty()) std::printf("selection_again %.3f\n", Median(selection_again));
+  if (!selection_new.empty()) std::printf("selection_new %.3f\n", Median(selection_new));
+  return first < 0 || first_selection < 0 ? 1 : 0;
 }

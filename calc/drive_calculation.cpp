@@ -69,6 +69,7 @@ void RunCalculation(const DriveInputs& in, const NumberFormat& format, DriveStat
     // adding a link. An even or non-positive one keeps its fraction.
     if (NearestInt32(length) % 2 == 1) length = RoundHalfEven(length) + 1;
     state.L = length;
+    state.Lp = length;  // step 11 turns L into the pitch's unit; the chain is chosen in pitches
   }
   line(ResultLabel::L, "L= ", state.L);
 

@@ -19,7 +19,7 @@ struct DriveInputs {
   std::string_view ne;        // speed of the driving sprocket, rpm
   std::string_view ns;        // wanted speed of the driven sprocket, rpm
   std::string_view Pm;        // motor power
-  std::string_view Z1;        // teeth of the small sprocket
+  std::string_view Z1;        // teeth of the driving sprocket
   std::string_view Paso;      // chain pitch
   std::string_view carga;     // load type
   std::string_view impulsor;  // driver type
@@ -47,8 +47,8 @@ using LineSink = std::function<void(const ResultLine&)>;
 //    6 D1   Paso / sin(180 / Z1 / 57.2957)        "D1= 3.20"
 //    7 D2   Paso / sin(180 / z2 / 57.2957)        "D2= 7.33"
 //    8 L    chain length in pitches for a centre distance of 40 pitches,
-//           made even when its nearest whole number is odd and positive
-//                                                 "L= 114.00"
+//           made even when its nearest whole number is odd and positive,
+//           also kept in Lp                       "L= 114.00"
 //    9 C    centre distance in pitches for that L "C= 40.29"
 //   10 Cin  Paso x C                              "Cin= 20.14"
 //   11 L    Paso x L, the length in the pitch's unit  "L_= 57.00"

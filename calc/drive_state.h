@@ -15,15 +15,16 @@ namespace rolvia {
 struct DriveState {
   double PD = 0;        // design power
   double i = 0;         // speed ratio
-  std::int16_t z2 = 0;  // teeth of the large sprocket
+  std::int16_t z2 = 0;  // teeth of the driven sprocket
   double NR = 0;        // actual speed of the driven sprocket
-  double D1 = 0;        // pitch diameter of the small sprocket
-  double D2 = 0;        // pitch diameter of the large sprocket
+  double D1 = 0;        // pitch diameter of the driving sprocket
+  double D2 = 0;        // pitch diameter of the driven sprocket
   double L = 0;         // chain length in pitches; after the last step, in the pitch's unit
   double PI = 0;        // the value of pi the calculation uses
   double C = 0;         // centre distance in pitches
   double Cin = 0;       // centre distance in the pitch's unit
   double FS = 0;        // service factor: the last one a lookup found
+  double Lp = 0;        // chain length in pitches, as step 8 left it; step 11 keeps it
 
   // Field by field, so that a test can tell a record from its snapshot.
   friend bool operator==(const DriveState&, const DriveState&) = default;

@@ -18,7 +18,7 @@ struct Help {
 
 // In the words of the README's tables; a line break keeps a tooltip narrow.
 const Help kHelp[] = {
-    {"txt_ne", "ne: velocidad de la rueda motriz (pequeña), en rpm."},
+    {"txt_ne", "ne: velocidad de la rueda motriz, en rpm."},
     {"txt_ns", "ns: velocidad deseada de la rueda conducida, en rpm."},
     {"txt_Pm",
      "Pm: potencia del motor, en hp; la potencia de diseño PD = Pm × FS\n"
@@ -32,17 +32,20 @@ const Help kHelp[] = {
     {"cbo_Impulsor",
      "Tipo de impulsor: elija Impulsor Hidráulico, Motor Electrico o Motor de Combustion.\n"
      "Con el tipo de carga da el factor de servicio FS."},
-    {"txt_Z1", "Z1: dientes de la rueda pequeña."},
+    {"txt_Z1", "Z1: dientes de la rueda motriz."},
     {"txt_Paso",
      "Paso de la cadena, en pulgadas u otra unidad de longitud (1 para la n.º 80).\n"
      "{pitch_forms}; se ignora lo que siga al número (1 pulg)."},
     {"cmd_Tabla", "Muestra la tabla de potencias nominales de la cadena n.º 80, en hp."},
+    {"cmd_Cadena",
+     "Comprueba si la cadena transmite PD: potencias nominales en hp de las cadenas\n"
+     "n.º 40 a 160 con 1 a 4 hileras, lubricación, reglas de diseño y la cadena real."},
     {"lbl_Pd", "PD: potencia de diseño, Pm × FS, en la unidad de Pm."},
     {"lbl_i", "i: relación de velocidades ne / ns, sin unidad."},
-    {"lbl_z2", "Z2: dientes de la rueda grande, Z1 × i redondeado al entero más próximo."},
+    {"lbl_z2", "Z2: dientes de la rueda conducida, Z1 × i redondeado al entero más próximo."},
     {"lbl_nr", "NR: velocidad real de la rueda conducida, ne × Z1 / Z2, en rpm."},
-    {"lbl_D1", "D1: diámetro de paso de la rueda pequeña, en la unidad del paso."},
-    {"lbl_D2", "D2: diámetro de paso de la rueda grande, en la unidad del paso."},
+    {"lbl_D1", "D1: diámetro de paso de la rueda motriz, en la unidad del paso."},
+    {"lbl_D2", "D2: diámetro de paso de la rueda conducida, en la unidad del paso."},
     {"lbl_L",
      "L: longitud de la cadena en pasos para 40 pasos entre centros;\n"
      "si sale impar, se añade un eslabón."},

@@ -22,38 +22,35 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <map>
-#include <vector>
+
+#include "calc/chain_rating.h"
+#include "calc/tn80_table.h"
+#include "ui/tn80_picture.h"
 
 namespace {
 
-// Teeth of the small sprocket (rows) and its speed in rpm (columns).
-const std::vector<int> kTeeth = {9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                 21, 22, 23, 24, 25, 26, 28, 30, 32, 35, 40, 45};
-const std::vector<int> kSpeeds = {10,   25,   50,   100,  150,  200,  300,  400,  500,
-                                  600,  700,  800,  900,  1000, 1100, 1200, 1400, 1600,
-                                  1800, 2000, 2200, 2400, 2600, 2800, 3000};
+using rolvia::kTableSpeeds;
+using rolvia::kTableTeeth;
+using namespace rolvia::tn80_picture;
 
-constexpr double kPitch = 1.0;          // inches
-constexpr double kRollerFactor = 17.0;  // Kr for chain No. 80
-
-// The smaller of the link-plate and roller-bushing limits, in horsepower.
+// The rating of one strand, in hp, by the program's own formula.
 double RatedPower(int teeth, int rpm) {
-  const double n = rpm;
-  const double plates =
-      0.004 * std::pow(teeth, 1.08) * std::pow(n, 0.9) * std::pow(kPitch, 3 - 0.07 * kPitch);
-  const double rollers =
-      1000 * kRollerFactor * std::pow(teeth, 1.5) * std::pow(kPitch, 0.8) / std::pow(n, 1.5);
-  return std::min(plates, rollers);
+  return rolvia::StrandRating(teeth, rpm, rolvia::kChainNo80.pitch);
 }
 
 // Lubrication by chain speed in ft/min: I up to 170, II up to 1500, III above.
 QString Lubrication(int teeth, int rpm) {
-  const double speed = teeth * kPitch * rpm / 12;
-  return speed <= 170 ? "I" : speed <= 1500 ? "II" : "III";
+  switch (rolvia::LubricationFor(rolvia::kChainNo80, teeth, rpm)) {
+    case rolvia::Lubrication::I: return "I";
+    case rolvia::Lubrication::II: return "II";
+    case rolvia::Lubrication::III: return "III";
+  }
+  return {};
 }
 
 // Three significant figures, trailing zeros kept: 2.88, 37.7, 128, 0.342.
@@ -72,8 +69,8 @@ int WriteData(const QString& path) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return 1;
   QTextStream out(&file);
   out << "dientes,rpm,hp,lubricacion\n";
-  for (int teeth : kTeeth) {
-    for (int rpm : kSpeeds) {
+  for (int teeth : kTableTeeth) {
+    for (int rpm : kTableSpeeds) {
       out << teeth << ',' << rpm << ',' << ThreeFigures(RatedPower(teeth, rpm)) << ','
           << Lubrication(teeth, rpm) << '\n';
     }
@@ -99,19 +96,8 @@ bool ReadData(const QString& path, Table& table) {
     const int type = fields[3] == "III" ? 3 : fields[3] == "II" ? 2 : 1;
     table[{fields[0].toInt(), fields[1].toInt()}] = {fields[2], type};
   }
-  return table.size() == kTeeth.size() * kSpeeds.size();
+  return table.size() == kTableTeeth.size() * kTableSpeeds.size();
 }
-
-// Picture geometry, in pixels of the finished image.
-constexpr int kWidth = 1390;
-constexpr int kHeight = 1146;
-constexpr int kLeft = 20;
-constexpr int kTeethColumn = 70;
-constexpr int kColumn = 51;
-constexpr int kTableTop = 96;
-constexpr int kBandHeight = 30;
-constexpr int kHeaderHeight = 32;
-constexpr int kRow = 35;
 
 const QColor kZone[] = {QColor("#ffffff"), QColor("#dbe8f6"), QColor("#fbe2c4")};
 
@@ -122,19 +108,13 @@ QFont Font(int pixels, bool bold = false) {
   return font;
 }
 
-int ColumnX(std::size_t column) {
-  return kLeft + kTeethColumn + static_cast<int>(column) * kColumn;
-}
-int RowY(std::size_t row) {
-  return kTableTop + kBandHeight + kHeaderHeight + static_cast<int>(row) * kRow;
-}
-
 // The stepped line between lubrication types `type` and `type + 1`.
 QPolygon ZoneBoundary(const Table& table, int type) {
   QPolygon line;
-  for (std::size_t row = 0; row < kTeeth.size(); ++row) {
+  for (std::size_t row = 0; row < kTableTeeth.size(); ++row) {
     std::size_t column = 0;
-    while (column < kSpeeds.size() && table.at({kTeeth[row], kSpeeds[column]}).type <= type) {
+    while (column < kTableSpeeds.size() &&
+           table.at({kTableTeeth[row], kTableSpeeds[column]}).type <= type) {
       ++column;
     }
     line << QPoint(ColumnX(column), RowY(row)) << QPoint(ColumnX(column), RowY(row + 1));
@@ -143,8 +123,8 @@ QPolygon ZoneBoundary(const Table& table, int type) {
 }
 
 void DrawTable(QPainter& p, const Table& table) {
-  const int right = ColumnX(kSpeeds.size());
-  const int bottom = RowY(kTeeth.size());
+  const int right = ColumnX(kTableSpeeds.size());
+  const int bottom = RowY(kTableTeeth.size());
 
   p.setFont(Font(26, true));
   p.drawText(QRect(0, 14, kWidth, 36), Qt::AlignCenter,
@@ -164,19 +144,19 @@ void DrawTable(QPainter& p, const Table& table) {
   p.drawText(QRect(kLeft, kTableTop, kTeethColumn, kBandHeight + kHeaderHeight), Qt::AlignCenter,
              "N.º de\ndientes");
   p.setFont(Font(16, true));
-  for (std::size_t c = 0; c < kSpeeds.size(); ++c) {
+  for (std::size_t c = 0; c < kTableSpeeds.size(); ++c) {
     p.drawText(QRect(ColumnX(c), kTableTop + kBandHeight, kColumn, kHeaderHeight), Qt::AlignCenter,
-               QString::number(kSpeeds[c]));
+               QString::number(kTableSpeeds[c]));
   }
 
-  for (std::size_t r = 0; r < kTeeth.size(); ++r) {
+  for (std::size_t r = 0; r < kTableTeeth.size(); ++r) {
     p.setFont(Font(17, true));
     p.setPen(Qt::black);
     p.drawText(QRect(kLeft, RowY(r), kTeethColumn, kRow), Qt::AlignCenter,
-               QString::number(kTeeth[r]));
+               QString::number(kTableTeeth[r]));
     p.setFont(Font(16));
-    for (std::size_t c = 0; c < kSpeeds.size(); ++c) {
-      const Cell& cell = table.at({kTeeth[r], kSpeeds[c]});
+    for (std::size_t c = 0; c < kTableSpeeds.size(); ++c) {
+      const Cell& cell = table.at({kTableTeeth[r], kTableSpeeds[c]});
       const QRect box(ColumnX(c), RowY(r), kColumn, kRow);
       p.fillRect(box, kZone[cell.type - 1]);
       p.drawText(box, Qt::AlignCenter, cell.power);
@@ -184,12 +164,12 @@ void DrawTable(QPainter& p, const Table& table) {
   }
 
   // Grid: thin lines, a heavier one every four rows to guide the eye.
-  for (std::size_t r = 0; r <= kTeeth.size(); ++r) {
+  for (std::size_t r = 0; r <= kTableTeeth.size(); ++r) {
     p.setPen(QPen(QColor(r % 4 == 0 ? "#8a8a8a" : "#c4c4c4"), r % 4 == 0 ? 2 : 1));
     p.drawLine(kLeft, RowY(r), right, RowY(r));
   }
   p.setPen(QPen(QColor("#c4c4c4"), 1));
-  for (std::size_t c = 1; c < kSpeeds.size(); ++c) {
+  for (std::size_t c = 1; c < kTableSpeeds.size(); ++c) {
     p.drawLine(ColumnX(c), kTableTop + kBandHeight, ColumnX(c), bottom);
   }
   p.setPen(QPen(Qt::black, 2));

@@ -25,8 +25,10 @@
 #include "texts/control_help.h"
 #include "texts/error_text.h"
 #include "texts/list_prompts.h"
+#include "texts/selection_texts.h"
 #include "ui/copyable_label.h"
 #include "ui/layout_font.h"
+#include "ui/selection_window.h"
 #include "ui/table_window.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
@@ -44,7 +46,7 @@ enum class Kind {
   Result,  // a result label: sizes itself, its text replaced by each calculation
 };
 
-enum class Action { Calculate, ShowTable };
+enum class Action { Calculate, ShowTable, ChooseChain };
 
 // What the window does with a control beyond placing it: a box or a list
 // feeds one of the calculation's inputs, a result label shows one line, a
@@ -76,6 +78,7 @@ constexpr int kBoxLength = 4096;
 const Control kWindowControls[] = {
   {Kind::Frame,  "Frame1",    "datos de entrada",   {360, 360, 7095, 4575}, 0, {}},
   {Kind::Button, "cmd_Tabla", "Mostrar Tabla #80 ", {7680, 480, 1815, 615}, 7, Action::ShowTable},
+  {Kind::Button, "cmd_Cadena", kSelectionButton,    {7680, 1215, 1815, 615}, 10, Action::ChooseChain},
 };
 
 // Everything inside Frame1, positions relative to the frame.
@@ -261,9 +264,17 @@ QWidget* MainWindow::create(const Control& control, QWidget* container) {
       auto* button = new QPushButton(text, container);
       // Enter presses a button that has the focus; no button is pressed from elsewhere.
       button->setAutoDefault(true);
-      connect(button, &QPushButton::clicked, this,
-              std::get<Action>(control.role) == Action::Calculate ? &MainWindow::calculate
-                                                                  : &MainWindow::showTable);
+      switch (std::get<Action>(control.role)) {
+        case Action::Calculate:
+          connect(button, &QPushButton::clicked, this, &MainWindow::calculate);
+          break;
+        case Action::ShowTable:
+          connect(button, &QPushButton::clicked, this, &MainWindow::showTable);
+          break;
+        case Action::ChooseChain:
+          connect(button, &QPushButton::clicked, this, &MainWindow::chooseChain);
+          break;
+      }
       widget = button;
       break;
     }
@@ -303,11 +314,14 @@ void MainWindow::calculate() {
     inputs.*inputs_[k].first = texts[k];
   }
   std::size_t delivered = 0;
+  calculated_ = true;
+  completed_.reset();
   try {
     RunCalculation(inputs, format_, state_, [&](const ResultLine& line) {
       apply(line);
       ++delivered;
     });
+    completed_ = CompletedDriveOf(inputs, format_, state_);
     markEarlierLines(delivered);
   } catch (const CalcError& error) {
     // The step that failed is the one after the last line delivered.
@@ -390,7 +404,14 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::showTable() {
   if (!table_) table_ = new TableWindow(this);
+  table_->showDrive(completed_, format_);
   table_->exec();
+}
+
+void MainWindow::chooseChain() {
+  if (!selection_) selection_ = new SelectionWindow(format_, this);
+  selection_->showDrive(completed_, calculated_);
+  selection_->exec();
 }
 
 }  // namespace rolvia

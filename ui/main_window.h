@@ -5,11 +5,13 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "calc/chain_selection.h"
 #include "calc/diagnosis.h"
 #include "calc/drive_calculation.h"
 #include "calc/drive_state.h"
@@ -22,13 +24,15 @@ class QMessageBox;
 
 namespace rolvia {
 
+class SelectionWindow;
 class TableWindow;
 struct Control;  // a row of the window's control table, in main_window.cpp
 
 // frm_Rolvia, the program's main window: five input boxes, two lists, the
-// "Cacular" button that runs the calculation into eleven result labels, and
-// "Mostrar Tabla #80 " which shows the rating table. It owns the program's
-// one DriveState, whose PI it sets when it is created.
+// "Cacular" button that runs the calculation into eleven result labels,
+// "Mostrar Tabla #80 " which shows the rating table, and "Elegir cadena"
+// which rates the chain for the last complete calculation. It owns the
+// program's one DriveState, whose PI it sets when it is created.
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -48,6 +52,7 @@ class MainWindow : public QWidget {
   QWidget* create(const Control& control, QWidget* container);
   void calculate();
   void showTable();
+  void chooseChain();
   void apply(const ResultLine& line);
   // Draws the result lines that the last calculation, which delivered this
   // many lines, did not write in the disabled colour, with a note in their
@@ -68,7 +73,12 @@ class MainWindow : public QWidget {
   // placeholder, and whether that result is from an earlier calculation.
   std::array<bool, kResultLabels.size()> written_{};
   std::array<bool, kResultLabels.size()> earlier_{};
-  TableWindow* table_ = nullptr;    // created on first use, then kept hidden
+  TableWindow* table_ = nullptr;          // created on first use, then kept hidden
+  SelectionWindow* selection_ = nullptr;  // likewise
+  // What the chain is chosen for: the record of the most recent calculation
+  // when it delivered all eleven lines, and whether one has run at all.
+  std::optional<CompletedDrive> completed_;
+  bool calculated_ = false;
   QMessageBox* message_ = nullptr;  // the error message, likewise
 };
 

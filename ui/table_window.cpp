@@ -4,15 +4,72 @@
 #include "ui/table_window.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
+#include "texts/table_point_text.h"
 #include "ui/layout_font.h"
+#include "ui/tn80_picture.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
 namespace rolvia {
+
+// Drawn over the picture, which stays the program's own resource: a frame
+// round the drive's cell, and thinner ones round its row's teeth and its
+// column's speed, so the eye finds both.
+class CellMark : public QWidget {
+ public:
+  explicit CellMark(QWidget* picture) : QWidget(picture) {
+    setObjectName("Marca");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(picture->rect());
+  }
+
+  const std::optional<TableCell>& cell() const { return cell_; }
+  void setCell(const std::optional<TableCell>& cell) {
+    cell_ = cell;
+    update();
+  }
+
+  // Where the cell lies on the stretched picture, in this widget's pixels.
+  QRectF cellRect() const { return OnScreen(CellInPicture()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!cell_) return;
+    using namespace tn80_picture;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor red(200, 0, 0);
+    p.setPen(QPen(red, 1.5));
+    p.drawRect(OnScreen(QRectF(kLeft, RowY(cell_->row), kTeethColumn, kRow)));
+    p.drawRect(
+        OnScreen(QRectF(ColumnX(cell_->column), kTableTop + kBandHeight, kColumn, kHeaderHeight)));
+    p.setPen(QPen(red, 3));
+    p.fillRect(cellRect(), QColor(200, 0, 0, 40));
+    p.drawRect(cellRect());
+  }
+
+ private:
+  QRectF CellInPicture() const {
+    using namespace tn80_picture;
+    if (!cell_) return {};
+    return {double(ColumnX(cell_->column)), double(RowY(cell_->row)), double(kColumn),
+            double(kRow)};
+  }
+  QRectF OnScreen(const QRectF& in_picture) const {
+    const double sx = width() / double(tn80_picture::kWidth);
+    const double sy = height() / double(tn80_picture::kHeight);
+    return {in_picture.x() * sx, in_picture.y() * sy, in_picture.width() * sx,
+            in_picture.height() * sy};
+  }
+
+  std::optional<TableCell> cell_;
+};
+
 TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("frm_TN80");
   setWindowTitle("Tabla Numero 80");
@@ -41,12 +98,32 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   image->setPixmap(QPixmap(devicePixelRatioF() * scale > 1 ? ":/resources/tn80@2x.png"
                                                            : ":/resources/tn80.png"));
   image->setGeometry(ScaledRect(TwipsRect(0, 0, 10425, 8595), scale));
+  mark_ = new CellMark(image);
+
+  // Below the picture's legend, beside the button: the drive in words.
+  point_ = new QLabel(this);
+  point_->setObjectName("lbl_Punto");
+  point_->setWordWrap(true);
+  point_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  point_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  point_->setGeometry(ScaledRect(TwipsRect(120, 8610, 7320, 705), scale));
+  // Three lines of words in a box scaled with the window: their font scales too.
+  QFont words = font();
+  words.setPointSizeF(words.pointSizeF() * scale);
+  point_->setFont(words);
 
   auto* back = new QPushButton("Regresar", this);
   back->setObjectName("cmd_Regresar");
   back->setGeometry(ScaledRect(TwipsRect(7560, 8760, 2295, 375), scale));
   back->setAutoDefault(true);  // Enter presses it while it has the focus
   connect(back, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void TableWindow::showDrive(const std::optional<CompletedDrive>& completed,
+                            const NumberFormat& format) {
+  const TablePoint point = TablePointFor(completed, format);
+  mark_->setCell(point.cell);
+  point_->setText(QString::fromStdString(point.text));
 }
 
 }  // namespace rolvia

@@ -4,8 +4,16 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
+
+#include "calc/chain_selection.h"
+#include "calc/number_format.h"
+
+class QLabel;
 
 namespace rolvia {
+
+class CellMark;
 
 // frm_TN80: the power-rating table of chain number 80, shown modally over
 // the main window until "Regresar" hides it. Hiding keeps the window, with
@@ -15,6 +23,18 @@ class TableWindow : public QDialog {
 
  public:
   explicit TableWindow(QWidget* parent);
+
+  // Marks the cell nearest the drive of `completed`, the most recent
+  // complete calculation, when its pitch is 1 (chain No. 80) and its
+  // smaller sprocket lies within the table, and says beside the legend what
+  // one No. 80 strand carries at the drive's own teeth and speed. Other
+  // pitches get no mark and a pointer to "Elegir cadena"; no calculation,
+  // or a failed one, neither mark nor words.
+  void showDrive(const std::optional<CompletedDrive>& completed, const NumberFormat& format);
+
+ private:
+  CellMark* mark_ = nullptr;
+  QLabel* point_ = nullptr;
 };
 
 }  // namespace rolvia

@@ -20,7 +20,7 @@ inline void PrintTo(const ResultLine& line, std::ostream* os) {
 inline void PrintTo(const DriveState& s, std::ostream* os) {
   *os << "{PD " << s.PD << ", i " << s.i << ", z2 " << s.z2 << ", NR " << s.NR << ", D1 " << s.D1
       << ", D2 " << s.D2 << ", L " << s.L << ", PI " << s.PI << ", C " << s.C << ", Cin " << s.Cin
-      << ", FS " << s.FS << '}';
+      << ", FS " << s.FS << ", Lp " << s.Lp << '}';
 }
 
 }  // namespace rolvia

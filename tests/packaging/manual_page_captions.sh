@@ -16,7 +16,7 @@ texts=("<<< ROLVIA >>>" "datos de entrada" Cacular "Mostrar Tabla #80"
        "Impulsor Hidráulico" "Motor Electrico" "Motor de Combustion"
        "La casilla Pm está vacía." "ns no puede ser 0." "Paso debe ser mayor que 0."
        "Copiar valor"
-       "Tabla Numero 80" Regresar)
+       "Tabla Numero 80" Regresar "Elegir cadena" "Selección de cadena")
 
 # Wide enough that no caption is split over two lines.
 text=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$page")

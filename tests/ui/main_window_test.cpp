@@ -49,7 +49,7 @@ QString Name(rolvia::ResultLabel label) {
   return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// The window's own controls, those the layout places: Frame1, cmd_Tabla and
+// The window's own controls, those the layout places: Frame1, the buttons beside it and
 // everything in the frame.
 QList<QWidget*> Controls(const QWidget& window) {
   QList<QWidget*> controls;
@@ -196,6 +196,7 @@ class MainWindowTest : public QObject {
     };
     row("Frame1", "QGroupBox", "datos de entrada", "frm_Rolvia", {24, 24, 473, 305});
     row("cmd_Tabla", "QPushButton", "Mostrar Tabla #80 ", "frm_Rolvia", {512, 32, 121, 41});
+    row("cmd_Cadena", "QPushButton", "Elegir cadena", "frm_Rolvia", {512, 81, 121, 41});
     row("Label1", "QLabel", "ne", "Frame1", {16, 24, 0, 0}, true);
     row("txt_ne", "QLineEdit", "750", "Frame1", {40, 24, 113, 19});
     row("Label2", "QLabel", "ns", "Frame1", {16, 56, 0, 0}, true);
@@ -275,7 +276,7 @@ class MainWindowTest : public QObject {
     click(*window, "cmd_Calcular");
 
     const QList<QWidget*> controls = Controls(*window);
-    QCOMPARE(controls.size(), 28);
+    QCOMPARE(controls.size(), 29);
     for (QWidget* control : controls) {
       const QString name = control->objectName();
       QCOMPARE(control->geometry(), child(*reference, qPrintable(name))->geometry());
@@ -332,17 +333,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(child<QLineEdit>(*window, "txt_ne")->selectedText(), "750");
     QTest::keyClicks(child(*window, "txt_ne"), "1750");
     QCOMPARE(text(*window, "txt_ne"), "1750");
-    const QStringList order = {"txt_ns",    "txt_Pm",    "cmd_Calcular", "txt_Z1", "txt_Paso",
-                               "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "txt_ne"};
-    auto nine_tabs = [] {
+    const QStringList order = {"txt_ns",    "txt_Pm",    "cmd_Calcular", "txt_Z1",     "txt_Paso",
+                               "cmd_Tabla", "cbo_Carga", "cbo_Impulsor", "cmd_Cadena", "txt_ne"};
+    auto ten_tabs = [] {
       QStringList walked;
-      for (int k = 0; k < 9; ++k) {
+      for (int k = 0; k < 10; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
       }
       return walked;
     };
-    QCOMPARE(nine_tabs(), order);
+    QCOMPARE(ten_tabs(), order);
     // The result labels take the focus from a click, for Ctrl+C, yet Tab
     // passes them by, even once one has been selected.
     auto* result = child<QLabel>(*window, "lbl_FS");
@@ -351,7 +352,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), result);
     QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
     child(*window, "txt_ne")->setFocus();
-    QCOMPARE(nine_tabs(), order);
+    QCOMPARE(ten_tabs(), order);
     for (auto* button : window->findChildren<QPushButton*>()) {
       QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     }
@@ -710,7 +711,7 @@ class MainWindowTest : public QObject {
     z1("20");
     QCOMPARE(marks(), none);
     QCOMPARE(child(*window, "lbl_D1")->toolTip(),
-             QString::fromUtf8("D1: diámetro de paso de la rueda pequeña, en la unidad del paso."));
+             QString::fromUtf8("D1: diámetro de paso de la rueda motriz, en la unidad del paso."));
   }
 
   // Every error is shown in the same message box: on X11 each new box gave

@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calc/chain_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calc_error.h"
+#include "calc/chain_rating.h"
+#include "tests/fixture.h"
+
+namespace rolvia {
+namespace {
+
+const NumberFormat kFullStop{".", ","};
+
+DriveInputs Chosen(DriveInputs inputs = fixture::kDefaultInputs) {
+  inputs.carga = "Choque Moderado";
+  inputs.impulsor = "Motor Electrico";
+  return inputs;
+}
+
+// Runs the calculation to its end, as "Cacular" does, and returns its record.
+CompletedDrive Completed(const DriveInputs& inputs, const NumberFormat& format = kFullStop) {
+  DriveState state;
+  state.PI = kDrivePi;
+  RunCalculation(inputs, format, state, [](const ResultLine&) {});
+  return CompletedDriveOf(inputs, format, state);
+}
+
+ChainSelection Selected(const CompletedDrive& drive) {
+  const SelectionOutcome outcome = SelectChain(drive);
+  EXPECT_FALSE(outcome.unratable);
+  return outcome.selection;
+}
+
+std::vector<RuleKind> Kinds(const ChainSelection& s) {
+  std::vector<RuleKind> kinds;
+  for (const RuleWarning& w : s.warnings) kinds.push_back(w.kind);
+  return kinds;
+}
+
+TEST(SelectChain, TheDefaultsNeedTwoStrandsOfNo40) {
+  const CompletedDrive drive = Completed(Chosen());
+  EXPECT_EQ(drive,
+            (CompletedDrive{6.5, 750, 20, 46, 750.0 * 20 / 46, 0.5, drive.D1, drive.D2, 114}));
+  const ChainSelection s = Selected(drive);
+
+  EXPECT_FALSE(s.sprocket.driven);
+  EXPECT_EQ(s.sprocket.teeth, 20);
+  EXPECT_EQ(s.sprocket.rpm, 750);
+  ASSERT_EQ(s.typed, 0u);  // Paso .5 is No. 40
+  const SizeRating& no40 = s.sizes[0];
+  EXPECT_NEAR(no40.hp[0], 5.04, 0.005);  // a quarter short of 6.50
+  EXPECT_NEAR(no40.hp[1], 8.56, 0.005);
+  EXPECT_EQ(no40.lubrication, Lubrication::II);  // 625 ft/min
+  EXPECT_FALSE(no40.Carries(1, s.PD));
+  EXPECT_TRUE(no40.Carries(2, s.PD));
+  EXPECT_EQ(s.strands_needed, 2);
+  ASSERT_TRUE(s.margin);
+  EXPECT_NEAR(*s.margin, 8.5629 / 6.5 - 1, 1e-4);  // 31.7 %
+  EXPECT_EQ(s.smallest_single, 1u);                // No. 50, 9.80 hp
+  EXPECT_TRUE(s.warnings.empty());
+  EXPECT_EQ(s.chain.links, 114);
+  EXPECT_NEAR(s.chain.C, 40.29, 0.005);
+  EXPECT_NEAR(s.chain.Cin, 20.14, 0.005);
+}
+
+// The real chain comes from the length in pitches, which the last step no
+// longer holds in L: with Paso .5, L holds half of it.
+TEST(SelectChain, TheRealChainHasTheEvenNumberOfLinksAtOrAboveTheLength) {
+  const struct {
+    const char* name;
+    DriveInputs inputs;
+    double pitch;
+    double length_in_pitches;
+    double links;
+    double C;
+  } kCases[] = {
+      // L= 119.67 keeps its fraction, since 120 is even; the chain has 120 links.
+      {"L 119.67", Chosen({"875", "250", "5", "17", ".5", {}, {}}), 0.5, 119.6709, 120, 40.167},
+      // L= 114.00 was made even by the length step; it is the chain itself.
+      {"defaults", Chosen(), 0.5, 114, 114, 40.2875},
+      // 116.03 is nearest 116, so it keeps its fraction too; a chain needs 118.
+      {"L 116.03", Chosen({"1200", "500", "5", "21", "1", {}, {}}), 1, 116.0326, 118, 40.9901},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    DriveState state;
+    state.PI = kDrivePi;
+    RunCalculation(c.inputs, kFullStop, state, [](const ResultLine&) {});
+    EXPECT_NEAR(state.Lp, c.length_in_pitches, 1e-4);
+    EXPECT_EQ(state.L, state.Lp * c.pitch);  // the last line's value
+    const ChainSelection s = Selected(CompletedDriveOf(c.inputs, kFullStop, state));
+    EXPECT_EQ(s.chain.links, c.links);
+    EXPECT_NEAR(s.chain.C, c.C, 1e-3);
+    EXPECT_DOUBLE_EQ(s.chain.Cin, s.chain.C * c.pitch);
+  }
+}
+
+TEST(SelectChain, AWholeEvenLengthGivesTheCalculatedCentreDistanceExactly) {
+  const DriveInputs inputs = Chosen();
+  DriveState state;
+  state.PI = kDrivePi;
+  RunCalculation(inputs, kFullStop, state, [](const ResultLine&) {});
+  EXPECT_EQ(Selected(CompletedDriveOf(inputs, kFullStop, state)).chain.C, state.C);
+}
+
+// The length in pitches is stored with L by the length step: a failure
+// there leaves it alone, a failure later keeps it.
+TEST(SelectChain, TheLengthInPitchesIsStoredByTheLengthStep) {
+  DriveState state;
+  state.PI = kDrivePi;
+  state.Lp = -7;
+  const auto run = [&](const DriveInputs& inputs) {
+    try {
+      RunCalculation(inputs, kFullStop, state, [](const ResultLine&) {});
+    } catch (const CalcError&) {
+    }
+  };
+  run(Chosen({"1", "1000000000", "5", "10000000000000", ".5", {}, {}}));  // fails at step 8
+  EXPECT_EQ(state.Lp, -7);
+  run(Chosen({"750", "750", "5", "-1,000", ".5", {}, {}}));  // fails at step 9
+  EXPECT_EQ(state.Lp, -1000 + 80);
+}
+
+// In a speed increaser the driven sprocket is the smaller: the chain is
+// rated at z2 and NR, and the rules look at the real sprockets.
+TEST(SelectChain, ASpeedIncreaserIsRatedAtTheDrivenSprocket) {
+  const CompletedDrive drive = Completed(Chosen({"300", "900", "5", "45", ".5", {}, {}}));
+  ASSERT_EQ(drive.z2, 15);
+  const ChainSelection s = Selected(drive);
+  EXPECT_TRUE(s.sprocket.driven);
+  EXPECT_EQ(s.sprocket.teeth, 15);
+  EXPECT_EQ(s.sprocket.rpm, 900);
+  EXPECT_DOUBLE_EQ(s.sizes[0].hp[0], StrandRating(15, 900, 0.5));
+  ASSERT_EQ(Kinds(s), std::vector{RuleKind::RoughRunning});
+  EXPECT_EQ(s.warnings[0].value, 15);
+  EXPECT_NEAR(s.warnings[0].other, 1 - std::cos(12 * 3.14159265358979 / 180), 1e-12);
+}
+
+TEST(SelectChain, ExactlyPDPasses) {
+  CompletedDrive drive = Completed(Chosen());
+  const double two_strands = ChainRating(20, 750, 0.5, 2);
+  for (const auto& [pd, needed] : {std::pair{two_strands, 2},
+                                   {std::nextafter(two_strands, 1e9), 3},
+                                   {ChainRating(20, 750, 0.5, 4), 4},
+                                   {std::nextafter(ChainRating(20, 750, 0.5, 4), 1e9), 0}}) {
+    SCOPED_TRACE(std::to_string(pd) + " hp");
+    drive.PD = pd;
+    const ChainSelection s = Selected(drive);
+    EXPECT_EQ(s.strands_needed, needed);
+    ASSERT_TRUE(s.margin);
+    if (needed == 2 || needed == 4) {
+      EXPECT_EQ(*s.margin, 0);
+    } else if (needed == 0) {
+      EXPECT_LT(*s.margin, 0);  // four strands fall short
+    }
+  }
+}
+
+TEST(SelectChain, TheSmallestSizeOnOneStrand) {
+  CompletedDrive drive = Completed(Chosen());
+  for (const auto& [pd, smallest] : {std::pair{5.0, std::optional<std::size_t>{0}},
+                                     {6.5, std::optional<std::size_t>{1}},
+                                     {ChainRating(20, 750, 2, 1), std::optional<std::size_t>{7}},
+                                     {130.0, std::optional<std::size_t>{}}}) {
+    SCOPED_TRACE(std::to_string(pd) + " hp");
+    drive.PD = pd;
+    EXPECT_EQ(Selected(drive).smallest_single, smallest);
+  }
+}
+
+TEST(SelectChain, APitchNoneOfTheEightIsNotTyped) {
+  for (const char* paso : {".3", "3", "0.51", "1 pulg"}) {
+    SCOPED_TRACE(paso);
+    const ChainSelection s = Selected(Completed(Chosen({"750", "325", "5", "20", paso, {}, {}})));
+    EXPECT_EQ(s.typed.has_value(), std::string(paso) == "1 pulg");
+    EXPECT_EQ(s.strands_needed, std::string(paso) == "1 pulg" ? 1 : 0);
+  }
+}
+
+// Each rule on its threshold and just off it. The drives are built by hand:
+// only the teeth, and for the wrap the diameters, matter.
+TEST(SelectChain, EachRuleWarnsBeyondItsThresholdOnly) {
+  const auto drive = [](double z1, double z2) {
+    CompletedDrive d;
+    d.PD = 1;
+    d.ne = 100;
+    d.Z1 = z1;
+    d.z2 = z2;
+    d.NR = 100 * z1 / z2;
+    d.pitch = 1;
+    d.D1 = 1 / std::sin(3.14159265358979 / z1);
+    d.D2 = 1 / std::sin(3.14159265358979 / z2);
+    d.Lp = (z1 + z2) / 2 + 80 + (z2 - z1) * (z2 - z1) / (160 * 3.14159265358979 * 3.14159265358979);
+    return d;
+  };
+  const struct {
+    const char* name;
+    CompletedDrive drive;
+    std::vector<RuleKind> kinds;
+  } kCases[] = {
+      {"17 teeth", drive(17, 34), {}},
+      {"16 teeth", drive(16, 32), {RuleKind::RoughRunning}},
+      {"12 teeth", drive(12, 24), {RuleKind::RoughRunning}},
+      {"11 teeth", drive(11, 22), {RuleKind::TooFewTeeth}},
+      {"16 driven teeth", drive(32, 16), {RuleKind::RoughRunning}},
+      {"ratio 7", drive(17, 119), {}},
+      {"ratio a little over 7", drive(17, 119.5), {RuleKind::TwoStages}},
+      {"ratio over 7, increaser", drive(119.5, 17), {RuleKind::TwoStages}},
+      {"120 teeth", drive(20, 120), {}},
+      {"121 teeth", drive(20, 121), {RuleKind::LargeSprocket}},
+      {"both",
+       drive(10, 121),
+       {RuleKind::TooFewTeeth, RuleKind::TwoStages, RuleKind::LargeSprocket}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Kinds(Selected(c.drive)), c.kinds);
+  }
+}
+
+TEST(SelectChain, SaysByHowMuchAFewTeethSprocketsSpeedVaries) {
+  for (const auto& [teeth, percent] : {std::pair{16.0, 1.9}, {11.0, 4.1}}) {
+    CompletedDrive d = Completed(Chosen());
+    d.Z1 = teeth;
+    const ChainSelection s = Selected(d);
+    ASSERT_FALSE(s.warnings.empty());
+    EXPECT_NEAR(s.warnings[0].other * 100, percent, 0.05) << teeth;
+  }
+}
+
+// The wrap on the smaller sprocket is 180 - 2 asin(|D2 - D1| / 2a); it warns
+// under 120 degrees, where |D2 - D1| = a. The sprockets overlap when
+// (D1 + D2) / 2 reaches a.
+TEST(SelectChain, WarnsOfAShortWrapAndOfOverlappingSprockets) {
+  CompletedDrive d = Completed(Chosen());  // a = 20.14
+  const double a = Selected(d).chain.Cin;
+  const auto with = [&](double d1, double d2) {
+    d.D1 = d1;
+    d.D2 = d2;
+    return Selected(d);
+  };
+  const double degree = 3.14159265358979 / 180;
+  // Just over and just under 120 degrees.
+  EXPECT_TRUE(with(1, 1 + 2 * a * std::sin(29.99 * degree)).warnings.empty());
+  const ChainSelection short_wrap = with(1, 1 + 2 * a * std::sin(30.01 * degree));
+  ASSERT_EQ(Kinds(short_wrap), std::vector{RuleKind::ShortWrap});
+  EXPECT_NEAR(short_wrap.warnings[0].value, 119.98, 1e-6);
+
+  // The sprockets touching at this centre distance, and nearly touching.
+  const ChainSelection touching = with(a, a);
+  ASSERT_EQ(Kinds(touching), std::vector{RuleKind::Overlap});
+  EXPECT_EQ(touching.warnings[0].value, a);
+  EXPECT_EQ(touching.warnings[0].other, a);
+  EXPECT_TRUE(with(std::nextafter(a, 0), std::nextafter(a, 0)).warnings.empty());
+
+  // A calculated drive whose driven sprocket reaches past the driving one's shaft.
+  const ChainSelection overlap =
+      Selected(Completed(Chosen({"1500", "100", "5", "20", ".5", {}, {}})));
+  ASSERT_EQ(Kinds(overlap),
+            (std::vector{RuleKind::TwoStages, RuleKind::LargeSprocket, RuleKind::Overlap}));
+  EXPECT_NEAR(overlap.warnings[2].value, 25.47, 0.005);
+  EXPECT_NEAR(overlap.warnings[2].other, 20.23, 0.005);
+}
+
+TEST(SelectChain, NamesTheFirstValueItCannotRate) {
+  const CompletedDrive good = Completed(Chosen());
+  const auto with = [&](double CompletedDrive::*field, double value) {
+    CompletedDrive d = good;
+    d.*field = value;
+    return SelectChain(d).unratable;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(SelectChain(good).unratable);
+  EXPECT_EQ(with(&CompletedDrive::ne, 0), Unratable::ne);
+  EXPECT_EQ(with(&CompletedDrive::ne, -750), Unratable::ne);
+  EXPECT_EQ(with(&CompletedDrive::ne, nan), Unratable::ne);
+  EXPECT_EQ(with(&CompletedDrive::Z1, 1.99), Unratable::Z1);
+  EXPECT_FALSE(with(&CompletedDrive::Z1, 2));
+  EXPECT_EQ(with(&CompletedDrive::z2, 1), Unratable::z2);
+  EXPECT_FALSE(with(&CompletedDrive::z2, 2));
+  EXPECT_EQ(with(&CompletedDrive::NR, 0), Unratable::NR);
+  EXPECT_EQ(with(&CompletedDrive::PD, 0), Unratable::PD);
+  EXPECT_EQ(with(&CompletedDrive::PD, -1), Unratable::PD);
+  EXPECT_EQ(with(&CompletedDrive::pitch, 0), Unratable::Paso);
+
+  // With several, the first in that order: a speed of 0 makes NR 0 too.
+  CompletedDrive still = good;
+  still.ne = still.NR = still.PD = 0;
+  EXPECT_EQ(SelectChain(still).unratable, Unratable::ne);
+  // A whole calculation with Pm 0: its PD is 0.
+  EXPECT_EQ(SelectChain(Completed(Chosen({"750", "325", "0", "20", ".5", {}, {}}))).unratable,
+            Unratable::PD);
+}
+
+}  // namespace
+}  // namespace rolvia

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "texts/selection_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/calc_error.h"
+#include "calc/drive_calculation.h"
+#include "tests/fixture.h"
+#include "texts/table_point_text.h"
+
+namespace rolvia {
+namespace {
+
+const NumberFormat kFullStop{".", ","};
+const NumberFormat kComma{",", "."};
+
+DriveInputs Chosen(DriveInputs inputs = fixture::kDefaultInputs) {
+  inputs.carga = "Choque Moderado";
+  inputs.impulsor = "Motor Electrico";
+  return inputs;
+}
+
+// The record of a calculation, or nothing when it stopped at an error.
+std::optional<CompletedDrive> Completed(const DriveInputs& inputs, const NumberFormat& format) {
+  DriveState state;
+  state.PI = kDrivePi;
+  try {
+    RunCalculation(inputs, format, state, [](const ResultLine&) {});
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+  return CompletedDriveOf(inputs, format, state);
+}
+
+SelectionPage PageFor(const DriveInputs& inputs, const NumberFormat& format = kComma) {
+  return SelectionPageFor(Completed(inputs, format), true, format);
+}
+
+TEST(SelectionTexts, TheDefaultsPage) {
+  const SelectionPage page = PageFor(Chosen());
+  EXPECT_EQ(page.notice, "");
+  EXPECT_EQ(page.rated,
+            "Se elige la cadena para PD = 6,50 hp (4,85 kW) en la rueda menor, la motriz Z1: "
+            "20 dientes a 750 rpm.");
+  EXPECT_EQ(page.table_title, "Potencia nominal en hp, con 20 dientes a 750 rpm:");
+  EXPECT_EQ(page.header, (SizeTableRow{"Cadena", "Paso (pulg)", "1 hilera", "2 hileras",
+                                       "3 hileras", "4 hileras", "Lubricación"}));
+  ASSERT_EQ(page.rows.size(), 8u);
+  EXPECT_EQ(page.rows[0],
+            (SizeTableRow{"▶ n.º 40", "0,5", "5,04", "8,56 ✓", "12,59 ✓", "16,62 ✓", "II"}));
+  EXPECT_EQ(page.rows[1],
+            (SizeTableRow{"n.º 50", "0,625", "9,80 ✓", "16,66 ✓", "24,50 ✓", "32,35 ✓", "II"}));
+  EXPECT_EQ(page.rows[7],
+            (SizeTableRow{"n.º 160", "2", "128,89 ✓", "219,12 ✓", "322,23 ✓", "425,34 ✓", "III"}));
+  EXPECT_EQ(page.carries[0], (std::array{false, true, true, true}));
+  EXPECT_EQ(page.typed, 0u);
+  EXPECT_EQ(page.legend,
+            "✓ transmite PD. ▶ la cadena del Paso escrito. Lubricación a la velocidad de cada "
+            "cadena: I manual o por goteo, II en baño o con disco, III por chorro de aceite.");
+  EXPECT_EQ(page.typed_pitch,
+            "Con Paso 0,5, la cadena n.º 40 necesita 2 hileras: 8,56 hp, un 31,7\u00A0% más "
+            "que PD.");
+  EXPECT_EQ(page.smallest,
+            "La cadena más pequeña que transmite PD con una hilera es la n.º 50 (Paso 0,625), "
+            "con 9,80 hp.");
+  EXPECT_EQ(page.warnings, std::vector{NoRuleWarningText()});
+  EXPECT_EQ(page.chain,
+            "Cadena real: 114 eslabones, el número par a partir de L = 114,00 pasos; la "
+            "distancia entre centros es de 40,29 pasos, 20,14 en la unidad de Paso.");
+}
+
+TEST(SelectionTexts, FollowTheUsersFormat) {
+  const SelectionPage page = PageFor(Chosen(), kFullStop);
+  EXPECT_EQ(page.rows[0][1], "0.5");
+  EXPECT_EQ(page.rows[0][3], "8.56 ✓");
+  EXPECT_NE(page.typed_pitch.find("31.7\u00A0%"), std::string::npos);
+}
+
+TEST(SelectionTexts, TheTypedPitchSentence) {
+  const struct {
+    const char* pm;
+    const char* paso;
+    const char* sentence;
+  } kCases[] = {
+      {"3", ".5",
+       "Con Paso 0,5, la cadena n.º 40 transmite PD con una hilera: 5,04 hp, un 29,2\u00A0% más "
+       "que PD."},
+      {"15", ".5",
+       "Con Paso 0,5, la cadena n.º 40 no transmite PD ni con 4 hileras: dan 16,62 hp, un "
+       "14,8\u00A0% menos que PD."},
+      {"5", "0,3",
+       "Paso 0,3 no es el de ninguna de las ocho cadenas: esta ventana evalúa solo las cadenas "
+       "n.º 40 a 160, con Paso en pulgadas (de ½ a 2)."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.pm) + " hp, Paso " + c.paso);
+    DriveInputs inputs = Chosen();
+    inputs.Pm = c.pm;
+    inputs.Paso = c.paso;
+    EXPECT_EQ(PageFor(inputs).typed_pitch, c.sentence);
+  }
+}
+
+TEST(SelectionTexts, NoSizeOnOneStrand) {
+  DriveInputs inputs = Chosen();
+  inputs.Pm = "100";
+  EXPECT_EQ(PageFor(inputs).smallest,
+            "Ninguna de las ocho cadenas transmite PD con una hilera: la mayor, la n.º 160, da "
+            "128,89 hp.");
+}
+
+TEST(SelectionTexts, ASpeedIncreaserSaysWhichSprocketIsRated) {
+  const SelectionPage page = PageFor(Chosen({"300", "900", "5", "45", ".5", {}, {}}));
+  EXPECT_EQ(page.rated,
+            "Esta transmisión multiplica la velocidad, así que la rueda menor es la conducida, "
+            "Z2: la cadena se elige para PD = 6,50 hp (4,85 kW) en ella, con 15 dientes a 900 "
+            "rpm (NR).");
+  EXPECT_EQ(page.warnings, std::vector<std::string>{
+                               "La rueda menor tiene 15 dientes, menos de 17: la cadena marcha "
+                               "a tirones, porque su velocidad varía un 2,2\u00A0% con cada "
+                               "diente."});
+}
+
+TEST(SelectionTexts, EachWarning) {
+  const struct {
+    RuleWarning warning;
+    const char* text;
+  } kCases[] = {
+      {{RuleKind::RoughRunning, 16, 0.019214},
+       "La rueda menor tiene 16 dientes, menos de 17: la cadena marcha a tirones, porque su "
+       "velocidad varía un 1,9\u00A0% con cada diente."},
+      {{RuleKind::TooFewTeeth, 11, 0.040507},
+       "La rueda menor tiene 11 dientes, menos de 17: la cadena marcha a tirones, porque su "
+       "velocidad varía un 4,1\u00A0% con cada diente. Con menos de 12 dientes no se "
+       "recomienda: elija una rueda de 17 o más."},
+      // Beyond a limit, rounded away from it.
+      {{RuleKind::RoughRunning, 16.999, 0.017},
+       "La rueda menor tiene 16,99 dientes, menos de 17: la cadena marcha a tirones, porque su "
+       "velocidad varía un 1,7\u00A0% con cada diente."},
+      {{RuleKind::TwoStages, 7.001},
+       "La relación entre los dientes de las ruedas es 7,01, más de 7: conviene hacer la "
+       "transmisión en dos etapas."},
+      {{RuleKind::LargeSprocket, 121},
+       "La rueda mayor tiene 121 dientes, más de 120: cuando la cadena se alargue con el "
+       "desgaste, saltará de los dientes."},
+      {{RuleKind::ShortWrap, 119.98},
+       "La cadena abraza la rueda menor solo 119,9°, menos de 120°: hace falta una distancia "
+       "entre centros mayor o una relación menor."},
+      {{RuleKind::Overlap, 25.4718, 20.2281},
+       "Las ruedas se solapan: la suma de sus radios, (D1 + D2) / 2 = 25,47, no es menor que "
+       "la distancia entre centros de la cadena real, 20,23 (en la unidad de Paso). Hace falta "
+       "una distancia entre centros mayor."},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(RuleWarningText(c.warning, kComma), c.text);
+  }
+}
+
+TEST(SelectionTexts, OnlyARequestWithoutACompleteCalculation) {
+  const SelectionPage before = SelectionPageFor(std::nullopt, false, kComma);
+  EXPECT_EQ(before.notice, NoCalculationText());
+  EXPECT_NE(before.notice.find("«Cacular»"), std::string::npos);
+  EXPECT_TRUE(before.rows.empty());
+  EXPECT_EQ(before.rated, "");
+
+  const SelectionPage failed = SelectionPageFor(std::nullopt, true, kComma);
+  EXPECT_EQ(failed.notice, FailedCalculationText());
+  EXPECT_NE(failed.notice.find("«Cacular»"), std::string::npos);
+  EXPECT_TRUE(failed.rows.empty());
+}
+
+TEST(SelectionTexts, NamesTheValueItCannotRate) {
+  DriveInputs zero_power = Chosen();
+  zero_power.Pm = "0";
+  const SelectionPage page = PageFor(zero_power);
+  EXPECT_EQ(page.notice,
+            "No se puede elegir la cadena: PD es 0,00 hp y debe ser mayor que 0. Revise Pm y "
+            "los tipos de carga e impulsor.");
+  EXPECT_TRUE(page.rows.empty());
+
+  CompletedDrive d = *Completed(Chosen(), kComma);
+  d.ne = -750;
+  EXPECT_EQ(UnratableText(Unratable::ne, d, kComma),
+            "No se puede elegir la cadena: ne es -750 rpm y debe ser mayor que 0.");
+  d.Z1 = 1.5;
+  EXPECT_EQ(UnratableText(Unratable::Z1, d, kComma),
+            "No se puede elegir la cadena: Z1 es 1,50 y una rueda necesita al menos 2 dientes.");
+}
+
+TEST(TablePoint, MarksTheNearestCellAtPasoOne) {
+  const struct {
+    DriveInputs inputs;
+    int row_teeth;  // 0: no cell
+    int column_rpm;
+    const char* text;
+  } kCases[] = {
+      {Chosen({"750", "325", "5", "20", "1", {}, {}}), 20, 700,
+       "Casilla marcada: la más cercana, 20 dientes y 700 rpm. A 20 dientes y 750 rpm (rueda "
+       "motriz Z1), una hilera n.º 80 transmite 39,33 hp; PD = 6,50 hp."},
+      // Halfway between the rows of 26 and 28: the lower.
+      {Chosen({"900", "300", "5", "27", "1", {}, {}}), 26, 900, nullptr},
+      // An increaser is read at its driven sprocket.
+      {Chosen({"300", "900", "5", "45", "1", {}, {}}), 15, 900,
+       "Casilla marcada: la más cercana, 15 dientes y 900 rpm. A 15 dientes y 900 rpm (rueda "
+       "conducida Z2, la menor), una hilera n.º 80 transmite 33,97 hp; PD = 6,50 hp."},
+      {Chosen({"750", "325", "5", "50", "1", {}, {}}), 0, 0,
+       "Su transmisión queda fuera de la tabla. A 50 dientes y 750 rpm (rueda motriz Z1), una "
+       "hilera n.º 80 transmite 105,80 hp; PD = 6,50 hp."},
+      {Chosen(), 0, 0,
+       "Esta tabla es de la cadena n.º 80, de Paso 1. «Elegir cadena» evalúa el Paso escrito, "
+       "0,5."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.inputs.Z1) + " teeth, Paso " + std::string(c.inputs.Paso));
+    const TablePoint point = TablePointFor(Completed(c.inputs, kComma), kComma);
+    if (c.text) {
+      EXPECT_EQ(point.text, c.text);
+    }
+    if (c.row_teeth == 0) {
+      EXPECT_FALSE(point.cell);
+      continue;
+    }
+    ASSERT_TRUE(point.cell);
+    EXPECT_EQ(kTableTeeth[point.cell->row], c.row_teeth);
+    EXPECT_EQ(kTableSpeeds[point.cell->column], c.column_rpm);
+  }
+  const TablePoint none = TablePointFor(std::nullopt, kComma);
+  EXPECT_FALSE(none.cell);
+  EXPECT_EQ(none.text, "");
+}
+
+// Every text the window and the table show, for drives generated from
+// ordinary and extreme boxes: none may show a value that is not a number.
+bool ShowsNonNumber(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+}
+
+std::vector<std::string> AllTexts(const SelectionPage& page) {
+  std::vector<std::string> texts = {page.notice,      page.rated,    page.table_title, page.legend,
+                                    page.typed_pitch, page.smallest, page.chain};
+  for (const auto& row : page.rows) texts.insert(texts.end(), row.begin(), row.end());
+  texts.insert(texts.end(), page.warnings.begin(), page.warnings.end());
+  return texts;
+}
+
+TEST(SelectionTexts, NeverShowAValueThatIsNotANumber) {
+  const std::vector<std::string> kNumbers = {
+      "0",      "1",     "2",    "3",      "7",       "11",     "16",   "17",
+      "120",    "750",   "325",  "1750",   "32767",   "-750",   "0.5",  "0.01",
+      "1e-300", "1e-30", "1e30", "1e300",  "1.7e308", "4e-324", "1e15", "19.99",
+      ".625",   "2",     "1000", "100000", "0.0001",  "12.5",   "45",   "1e-5"};
+  std::mt19937 random(20);
+  const auto pick = [&] { return kNumbers[random() % kNumbers.size()]; };
+  int complete = 0;
+  for (int k = 0; k < 20000; ++k) {
+    const std::array<std::string, 5> boxes = {pick(), pick(), pick(), pick(), pick()};
+    const DriveInputs inputs = Chosen({boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], {}, {}});
+    const std::string trace =
+        boxes[0] + " " + boxes[1] + " " + boxes[2] + " " + boxes[3] + " " + boxes[4];
+    const std::optional<CompletedDrive> drive = Completed(inputs, kFullStop);
+    if (drive) ++complete;
+    std::vector<std::string> texts;
+    try {
+      texts = AllTexts(SelectionPageFor(drive, true, kFullStop));
+      texts.push_back(TablePointFor(drive, kFullStop).text);
+    } catch (const CalcError& e) {
+      ADD_FAILURE() << trace << ": " << e.what();
+      continue;
+    }
+    for (const std::string& text : texts) {
+      if (ShowsNonNumber(text)) ADD_FAILURE() << trace << ": " << text;
+    }
+  }
+  EXPECT_GT(complete, 2000);  // the inputs reach the window's content, not only its notices
+}
+
+}  // namespace
+}  // namespace rolvia

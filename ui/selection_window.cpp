@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/selection_window.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "calc/drive_calculation.h"
+#include "calc/drive_state.h"
+#include "texts/selection_texts.h"
+#include "ui/layout_font.h"
+#include "ui/window_placement.h"
+
+namespace rolvia {
+namespace {
+
+// Dark text on the marks' light backgrounds, whatever the desktop's colours.
+constexpr char kCarriesColour[] = "#cdeccd";
+constexpr char kTypedColour[] = "#fff1bf";
+
+QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+QString Paragraph(const std::string& text) { return "<p>" + Html(text) + "</p>"; }
+
+// A real table, so that its cells can be selected and copied, with the
+// marks in their text as well as in their colour.
+QString TableHtml(const SelectionPage& page) {
+  QString html =
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
+      "collapse; border-color: #9a9a9a\"><tr>";
+  for (const std::string& caption : page.header) html += "<th>" + Html(caption) + "</th>";
+  html += "</tr>";
+  for (std::size_t row = 0; row < page.rows.size(); ++row) {
+    const bool typed = page.typed == row;
+    html += typed ? QString("<tr bgcolor=\"%1\" style=\"color: #000000\">").arg(kTypedColour)
+                  : QString("<tr>");
+    const SizeTableRow& cells = page.rows[row];
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      const bool strands = column >= 2 && column < 2 + page.carries[row].size();
+      const bool carries = strands && page.carries[row][column - 2];
+      QString cell = Html(cells[column]);
+      if (carries || (typed && column == 0)) cell = "<b>" + cell + "</b>";
+      const char* align = column == 0 ? "left" : column == cells.size() - 1 ? "center" : "right";
+      html += QString("<td align=\"%1\"").arg(align);
+      if (carries) html += QString(" bgcolor=\"%1\" style=\"color: #000000\"").arg(kCarriesColour);
+      html += ">" + cell + "</td>";
+    }
+    html += "</tr>";
+  }
+  return html + "</table>";
+}
+
+// The page as rich text, in the order the texts give it.
+QString PageHtml(const SelectionPage& page) {
+  if (!page.notice.empty()) return Paragraph(page.notice);
+  QString html = Paragraph(page.rated);
+  html += "<p><b>" + Html(page.table_title) + "</b></p>";
+  html += TableHtml(page);
+  html += "<p><small>" + Html(page.legend) + "</small></p>";
+  html += Paragraph(page.typed_pitch) + Paragraph(page.smallest);
+  html += "<p><b>" + Html(kRulesTitle) + "</b></p><ul>";
+  for (const std::string& warning : page.warnings) html += "<li>" + Html(warning) + "</li>";
+  html += "</ul>" + Paragraph(page.chain);
+  return html;
+}
+
+// A drive whose page is as wide as any and about as tall as most: the
+// default boxes on 16 teeth, which break one rule.
+CompletedDrive SizingDrive(const NumberFormat& format) {
+  const DriveInputs inputs = {"750", "325", "5", "16", ".5", "Choque Moderado", "Motor Electrico"};
+  DriveState state;
+  state.PI = kDrivePi;
+  RunCalculation(inputs, format, state, [](const ResultLine&) {});
+  return CompletedDriveOf(inputs, format, state);
+}
+
+}  // namespace
+
+SelectionWindow::SelectionWindow(NumberFormat format, QWidget* parent)
+    : QDialog(parent), format_(std::move(format)) {
+  setObjectName("frm_Cadena");
+  setWindowTitle(QString::fromUtf8(kSelectionTitle));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  QFont font = LayoutFont(this->font(), *this);
+  setFont(font);
+
+  text_ = new QTextBrowser(this);
+  text_->setObjectName("txt_Seleccion");
+  text_->setOpenLinks(false);
+  text_->setFrameShape(QFrame::NoFrame);
+  auto* back = new QPushButton(QString::fromUtf8(kSelectionBack), this);
+  back->setObjectName("cmd_Regresar");
+  back->setAutoDefault(true);  // Enter presses it while it has the focus
+  connect(back, &QPushButton::clicked, this, &QWidget::hide);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(back);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text_);
+  layout->addLayout(buttons);
+
+  // Large enough for the whole page of a typical drive, table and all, at
+  // the layout's font: the table alone, unwrapped, sets the width, with room
+  // for a scroll bar; the page wraps to it, and a few lines more leave room
+  // for warnings.
+  const SelectionPage sizing = SelectionPageFor(SizingDrive(format_), true, format_);
+  QTextDocument table;
+  table.setDefaultFont(font);
+  table.setHtml(TableHtml(sizing));
+  QTextDocument page;
+  page.setDefaultFont(font);
+  page.setHtml(PageHtml(sizing));
+  page.setTextWidth(table.idealWidth() + 2 * table.documentMargin());
+  const QMargins m = layout->contentsMargins();
+  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize full(
+      static_cast<int>(std::ceil(page.textWidth())) + m.left() + m.right() + scroll_bar,
+      static_cast<int>(std::ceil(page.size().height())) + 4 * QFontMetrics(font).lineSpacing() +
+          m.top() + m.bottom() + layout->spacing() + back->sizeHint().height());
+  // Centred on the main window, on its screen; where that screen cannot
+  // hold the window, it moves and is scaled, text and all, as the table is.
+  const QScreen* on = parent ? parent->screen() : screen();
+  QRect designed(QPoint(), full);
+  designed.moveCenter(parent ? parent->geometry().center() : on->availableGeometry().center());
+  const Placement placement = PlaceWindow(designed, FrameOf(parent), on->availableGeometry());
+  if (placement.scale < 1) {
+    font.setPointSizeF(font.pointSizeF() * placement.scale);
+    setFont(font);
+  }
+  setGeometry(placement.geometry);
+}
+
+void SelectionWindow::showDrive(const std::optional<CompletedDrive>& completed, bool calculated) {
+  // Laying the page out again costs a few milliseconds; the same page keeps
+  // its layout, and its selection.
+  const QString html = PageHtml(SelectionPageFor(completed, calculated, format_));
+  if (html == shown_) return;
+  shown_ = html;
+  text_->setHtml(html);
+}
+
+}  // namespace rolvia

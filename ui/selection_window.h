@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+#include "calc/chain_selection.h"
+#include "calc/number_format.h"
+
+class QTextBrowser;
+
+namespace rolvia {
+
+// frm_Cadena, "Selección de cadena": whether the chain carries the design
+// power of the main window's most recent complete calculation. It rates
+// chains Nos. 40 to 160 with one to four strands at the smaller sprocket,
+// marks the cells that carry PD and the typed pitch's size, gives each
+// size's lubrication, says how many strands the typed pitch needs and which
+// size is the smallest on one strand, warns of the design rules the drive
+// breaks, and gives the real chain. All of it is text that can be selected
+// and copied. Shown modally over the main window until "Regresar" or Esc
+// hides it; hiding keeps the window, with its place and size, for the next
+// time. It first opens centred on the main window, large enough for the
+// whole table, and smaller screens get it moved and scaled to fit.
+class SelectionWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  SelectionWindow(NumberFormat format, QWidget* parent);
+
+  // Shows the choice for `completed`, the record of the most recent
+  // calculation when it delivered all eleven lines; without one, a request
+  // to run "Cacular", which says so when `calculated` (the last one failed).
+  void showDrive(const std::optional<CompletedDrive>& completed, bool calculated);
+
+ private:
+  NumberFormat format_;
+  QTextBrowser* text_ = nullptr;
+  QString shown_;  // the page it shows, as rich text
+};
+
+}  // namespace rolvia
