@@ -4,13 +4,11 @@
 #include "calc/number_to_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
 
-#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "calc/calc_error.h"
@@ -42,22 +40,21 @@ void Increment(std::string& digits) {
 
 // The exact way: {fmt} rounds the decimal expansion of the double itself to
 // fifteen digits, in every standard library and with no locale. Slow for
-// most values (a big-number division), hence the way below. The format is
-// compiled: a format read at run time brings {fmt}'s writers of every type
-// into the web page's module, some 14 kB of it gzipped.
+// most values (a big-number division), hence the way below. This is the
+// digit generation that {fmt}'s "{:.14e}" runs, called without the writer
+// around it: a writer of any format brings the printf family into the
+// program (for hexadecimal floats), which a clang build cannot fortify, and
+// a format read at run time all of {fmt}'s writers into the web page's
+// module, some 14 kB of it gzipped.
 void ExactSignificand(double magnitude, Significand& s) {
-  static_assert(kSignificantDigits == 15, "the format's precision is the digits after the first");
-  char buffer[32];
-  const auto result = fmt::format_to_n(buffer, sizeof buffer, FMT_COMPILE("{:.14e}"), magnitude);
-  // buffer holds "d.dddddddddddddde[+-]xx".
-  const std::string_view text(buffer, result.size);
-  const std::size_t e = text.find('e');
-  s.digits.assign(1, text[0]);
-  s.digits.append(text.substr(2, e - 2));
-  // The buffer holds no terminating zero, so the exponent is read within the text.
-  const char* exponent = text.data() + e + 1;
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, text.data() + text.size(), s.exponent);
+  fmt::memory_buffer digits;
+  fmt::detail::float_specs specs{};
+  specs.format = fmt::detail::float_format::exp;
+  // The digits, trailing zeros dropped, and the power of ten of the last one.
+  const int last = fmt::detail::format_float(magnitude, kSignificantDigits, specs, digits);
+  s.digits.assign(digits.data(), digits.size());
+  s.exponent = last + static_cast<int>(digits.size()) - 1;
+  s.digits.resize(kSignificantDigits, '0');
 }
 
 // The quick way, from the shortest digits that read back as the double
