@@ -199,14 +199,17 @@ function start() {
     },
   );
   // A click before the core has loaded is answered once it has.
-  const once = (id, action) =>
+  const whenReady = (id, action) =>
     byId(id).addEventListener("click", () => {
       ready.then(action, () => {});
     });
-  once("cmd_Calcular", (page) => page.calculate());
-  once("cmd_Cadena", (page) => {
+  whenReady("cmd_Calcular", (page) => page.calculate());
+  // Two clicks while the core loads open the dialog once.
+  whenReady("cmd_Cadena", (page) => {
+    const selection = byId("frm_Cadena");
+    if (selection.open) return;
     page.showSelection();
-    byId("frm_Cadena").showModal();
+    selection.showModal();
   });
   byId("frm_Cadena").addEventListener("close", () => byId("cmd_Cadena").focus());
 
