@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The calculation's speed: a whole drive, and each conversion on short texts
 // and on a megabyte of digits.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // Rolvia's main window with one input box filled to its bound by a paste,
 // on a real window system (xcb under script/bench: the costs come from

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The drift of resident memory over many error messages: Rolvia's main
 // window, set up as the program sets itself up, with txt_Pm emptied and

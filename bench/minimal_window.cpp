@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The floor of the toolkit: the smallest Qt Widgets program that opens a
 // window like Rolvia's main window, one label in a window with a caption of

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // Starts a program on the X server named by DISPLAY and reports, on one line,
 // the milliseconds until its first window is mapped, the milliseconds until

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // Times the real windows on the current platform (offscreen under
 // script/bench) and prints one "name milliseconds" line per measure:

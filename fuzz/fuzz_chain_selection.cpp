@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The chain selection and the No. 80 table's words for every calculation
 // that runs to its end on five arbitrary boxes and a listed pair of types:

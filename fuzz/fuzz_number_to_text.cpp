@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // FixedTwo and GeneralNumber on arbitrary doubles, infinities and NaNs
 // included: a value that is not finite is refused with Overflow; any other

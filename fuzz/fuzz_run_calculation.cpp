@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // RunCalculation on seven arbitrary texts and a starting service factor: the
 // lines arrive in step order, a normal end delivered all eleven, a failure

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // StrictNumber and PitchNumber under a full-stop and a comma format, and
 // LeadingNumber, on arbitrary bytes: nothing but a CalcError may come out,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // Writes the rating table of roller chain No. 80 as data, and draws the
 // picture that the table window shows from that data, once for ordinary

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 #include "ui/application_setup.h"
 
@@ -52,6 +53,10 @@ class AfterFirstFrame : public QObject {
 
 void SetUpApplication(QWidget& first_window) {
   // No application display name: Qt would append it to every window's caption.
+  // The name is the window class on X11, which the desktop entry's
+  // StartupWMClass names; it would otherwise follow the name the program
+  // was started by.
+  QCoreApplication::setApplicationName("rolvia");
   QGuiApplication::setDesktopFileName("org.rolvia.Rolvia");
   new AfterFirstFrame(first_window, [] {
     InstallSpanishTexts(*QCoreApplication::instance());

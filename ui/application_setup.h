@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 #pragma once
 
@@ -7,8 +8,9 @@ class QWidget;
 
 namespace rolvia {
 
-// Makes the application recognisable and Spanish. It names the program's
-// desktop entry at once, so that the desktop matches the windows with it.
+// Makes the application recognisable and Spanish. It names the program
+// ("rolvia", the window class) and its desktop entry at once, so that the
+// desktop matches the windows with their launcher.
 // Once `first_window` has drawn its first frame, it installs Qt's own
 // Spanish texts and the window icon: neither shows in that frame, and
 // nothing that shows them can be reached before it, so the window is on the

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 """Checks that the package's copyright file is in Debian's machine-readable
 format 1.0, that every licence it names has its text or a pointer to one,
 and that the licence of all files is the one the AppStream data declares.

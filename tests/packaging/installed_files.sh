@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Installs the build into a staging directory and compares what lands there
 # with the expected list; the installed program must carry no run path.
 #   installed_files.sh BUILD_DIR EXPECTED_LIST

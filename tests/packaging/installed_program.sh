@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Installs the package, starts the installed program on the offscreen
-# platform, checks that it stays up until it is told to quit, and removes
+# platform, checks that it stays up until it is told to quit, runs the
+# program's own tests of its start and its command line on it, and removes
 # the package again. Needs root or sudo.
 #   installed_program.sh PACKAGE.deb
 set -euo pipefail
@@ -25,3 +27,7 @@ wait "$pid" || status=$?
 # 143 is 128 + SIGTERM: it ended because it was told to.
 [ "$status" -eq 143 ] || { echo "rolvia ended with $status instead of quitting" >&2; exit 1; }
 echo "the installed rolvia ran until it was told to quit"
+
+here=$(dirname "$0")/../program
+"$here"/first_run.sh /usr/bin/rolvia /usr/share/applications/org.rolvia.Rolvia.desktop
+"$here"/command_line.sh /usr/bin/rolvia "$(dpkg-deb -f "$deb" Version)"

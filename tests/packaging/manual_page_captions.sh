@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Checks that a manual page gives each input box and each result line of the
 # main window an entry of its own, under its caption exactly as the window
 # shows it, and names the window's other texts: its buttons, the entries of

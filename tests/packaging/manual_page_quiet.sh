@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Formats a manual page as man(1) shows it, on a terminal of 80 columns and on
 # a narrow one of 40, under a UTF-8 and under the plain C locale, and fails on
 # any warning from groff or man.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Checks the AppStream data against the homepage the build was given: with
 # one, it names it and the screenshot kept under it; without one (an empty
 # HOMEPAGE), it names no homepage and no screenshot.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Builds the Debian package from the build and checks that it is the release
 # the changelog names, made by the configured maintainer: its version, its
 # Maintainer and Homepage fields (no Homepage field for an empty HOMEPAGE),

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a validator and fails when it fails or reports anything beyond success:
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
+# Runs a validator and fails when it fails or reports anything beyond success,
+# or beyond the pedantic hints named with --allow:
 #   quiet_validation.sh desktop-file-validate FILE
 #   quiet_validation.sh appstreamcli validate --no-net FILE
+#   quiet_validation.sh --allow cid-contains-uppercase-letter appstreamcli validate --pedantic ...
 set -uo pipefail
+allowed=()
+while [ "${1:-}" = --allow ]; do
+  allowed+=(-e "^P: [^ ]+: $2( |\$)")
+  shift 2
+done
 output=$("$@" 2>&1)
 status=$?
 printf '%s\n' "$output"
@@ -11,5 +19,5 @@ printf '%s\n' "$output"
 # desktop-file-validate prints nothing on success; appstreamcli only its verdict,
 # which counts pedantic remarks (style hints, not warnings) when there are any.
 remarks=$(printf '%s\n' "$output" |
-  grep -v -E -e '^$' -e '^✔ Validation was successful(: pedantic: [0-9]+)?\.?$' || true)
+  grep -v -E -e '^$' -e '^✔ Validation was successful(: pedantic: [0-9]+)?\.?$' "${allowed[@]}" || true)
 [ -z "$remarks" ]

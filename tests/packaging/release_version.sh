@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 # Checks that the changelog is one dpkg reads without a complaint and that
 # what the build derived from its newest entry agrees with dpkg's reading: the
-# project version, the AppStream <release> and the manual pages' title lines.
+# project version, the AppStream <release> with its notes, one <li> for each
+# of the entry's items, and the manual pages' title lines.
 #   release_version.sh CHANGELOG PROJECT_VERSION METAINFO MANUAL_PAGE...
 set -euo pipefail
 changelog=$1
@@ -22,8 +24,16 @@ expect() {  # WHAT EXPECTED ACTUAL
   [ "$2" = "$3" ] || { echo "$1: \"$3\", not \"$2\"" >&2; status=1; }
 }
 expect "the project version" "$version" "$project_version"
-expect "the AppStream release" "<release version=\"$version\" date=\"$date\"/>" \
+expect "the AppStream release" "<release version=\"$version\" date=\"$date\">" \
   "$(grep -o '<release [^>]*>' "$metainfo")"
+# "  * First release: ...\n    continued." -> "<li>First release: ... continued.</li>"
+items=$(dpkg-parsechangelog -l "$changelog" -SChanges |
+  sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g' |
+  awk '/^  \* / { if (item != "") print "<li>" item "</li>"; item = substr($0, 5); next }
+       /^    +[^ ]/ && item != "" { sub(/^ +/, ""); item = item " " $0 }
+       END { if (item != "") print "<li>" item "</li>" }')
+expect "the AppStream release notes" "$items" \
+  "$(sed -n '/<releases>/,/<\/releases>/p' "$metainfo" | grep -o '<li>.*</li>')"
 for page in "$@"; do
   expect "the title line of $page" ".TH ROLVIA 1 $date \"Rolvia $version\"" \
     "$(zcat -f "$page" | grep '^\.TH ' | cut -d' ' -f1-6)"

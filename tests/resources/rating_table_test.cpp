@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The rating table the table window shows is drawn from resources/tn80_ratings.csv.
 // Every cell of that file must agree with the rating formulas of standard

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The program's set-up as main() does it: the desktop entry is named before
 // the window shows; Qt's Spanish texts and the icon come once the window has

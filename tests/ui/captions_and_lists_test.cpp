@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // What the main window's captions and lists show and whom they label, as a
 // user and a screen reader meet them.

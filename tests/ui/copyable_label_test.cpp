@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // A result label's context menu, used as a user uses it: opened with the
 // right button, an entry clicked or the menu dismissed with Esc.

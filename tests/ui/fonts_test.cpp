@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The sizes the windows draw their text at, as numbers: run on a screen of
 // 96 logical dpi and on one of 120 (see CMakeLists.txt). The layout keeps

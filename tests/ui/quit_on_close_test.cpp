@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // Runs the program's event loop for real: after the table window has been
 // opened and hidden, closing the main window must end the program, with

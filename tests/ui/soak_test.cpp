@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // Drives frm_Rolvia through real clicks on "Cacular" with a few thousand
 // generated inputs from a fixed seed. After each click every result label

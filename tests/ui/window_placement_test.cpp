@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // Where a window goes on a screen's free area, worked out by hand: the test
 // screens of the window tests have no panels, so their free area is the
