@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 """Times the web page in headless Chromium, served from 127.0.0.1: from the
 start of the navigation to the first calculation's lines painted (the page
 loaded, its core ready, both lists chosen and "Cacular" clicked by a script

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // One calculation through the WebAssembly core, as the page calls it (the
 // texts in, the lines out as JavaScript strings): prints the median over

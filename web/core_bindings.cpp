@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The calculation as the web page sees it, through embind. The page makes
 // one Calculator for its life, as the desktop's main window owns one

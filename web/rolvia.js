@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The page's behaviour: the desktop main window's, with the calculation,
 // its texts and its rules coming from the WebAssembly core (rolvia_core.js,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // Generates calculation inputs and prints what the native calculation makes
 // of them, for a comparison with another build of the same core (the

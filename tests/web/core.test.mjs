@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The WebAssembly core as the page calls it: lines, errors with their step,
 // texts and box to fix, the marking of earlier lines, and the number format.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The WebAssembly core against the native calculation, on the same generated
 // inputs in both number formats: every line and every error must be byte for

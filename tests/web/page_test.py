@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Rolvia developers
 """The web page in headless Chromium, through Selenium: what a user of the
 desktop window finds there, in an English and a Spanish browser, on a phone
 and from a file on disk.
