@@ -4,7 +4,6 @@
 #include "calc/number_to_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -40,21 +39,18 @@ void Increment(std::string& digits) {
 }
 
 // The exact way: {fmt} rounds the decimal expansion of the double itself to
-// fifteen digits, in every standard library and with no locale. Slow for
-// most values (a big-number division), hence the way below.
+// fifteen digits (Grisu, and Dragon4 where Grisu cannot tell), in every
+// standard library and with no locale. Called directly rather than through
+// a format string, which would bring in all of {fmt}'s formatting.
 void ExactSignificand(double magnitude, Significand& s) {
-  char buffer[32];
-  const auto result =
-      fmt::format_to_n(buffer, sizeof buffer, "{:.{}e}", magnitude, kSignificantDigits - 1);
-  // buffer holds "d.dddddddddddddde[+-]xx".
-  const std::string_view text(buffer, result.size);
-  const std::size_t e = text.find('e');
-  s.digits.assign(1, text[0]);
-  s.digits.append(text.substr(2, e - 2));
-  // The buffer holds no terminating zero, so the exponent is read within the text.
-  const char* exponent = text.data() + e + 1;
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, text.data() + text.size(), s.exponent);
+  fmt::memory_buffer digits;
+  fmt::detail::float_specs specs{};
+  specs.format = fmt::detail::float_format::exp;
+  specs.showpoint = true;  // keeps trailing zeros: always fifteen digits
+  const int last = fmt::detail::format_float(magnitude, kSignificantDigits, specs, digits);
+  s.digits.assign(digits.data(), digits.size());
+  s.digits.resize(kSignificantDigits, '0');
+  s.exponent = last + kSignificantDigits - 1;  // from the last digit's power to the first's
 }
 
 // The quick way, from the shortest digits that read back as the double
