@@ -39,22 +39,18 @@ void Increment(std::string& digits) {
 }
 
 // The exact way: {fmt} rounds the decimal expansion of the double itself to
-// fifteen digits, in every standard library and with no locale. Slow for
-// most values (a big-number division), hence the way below. This is the
-// digit generation that {fmt}'s "{:.14e}" runs, called without the writer
-// around it: a writer of any format brings the printf family into the
-// program (for hexadecimal floats), which a clang build cannot fortify, and
-// a format read at run time all of {fmt}'s writers into the web page's
-// module, some 14 kB of it gzipped.
+// fifteen digits (Grisu, and Dragon4 where Grisu cannot tell), in every
+// standard library and with no locale. Called directly rather than through
+// a format string, which would bring in all of {fmt}'s formatting.
 void ExactSignificand(double magnitude, Significand& s) {
   fmt::memory_buffer digits;
   fmt::detail::float_specs specs{};
   specs.format = fmt::detail::float_format::exp;
-  // The digits, trailing zeros dropped, and the power of ten of the last one.
+  specs.showpoint = true;  // keeps trailing zeros: always fifteen digits
   const int last = fmt::detail::format_float(magnitude, kSignificantDigits, specs, digits);
   s.digits.assign(digits.data(), digits.size());
-  s.exponent = last + static_cast<int>(digits.size()) - 1;
   s.digits.resize(kSignificantDigits, '0');
+  s.exponent = last + kSignificantDigits - 1;  // from the last digit's power to the first's
 }
 
 // The quick way, from the shortest digits that read back as the double
