@@ -25,17 +25,6 @@
 
 using namespace rolvia;
 
-namespace {
-
-bool ShowsNonNumber(const std::string& text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   const NumberFormat format = in.ConsumeBool() ? NumberFormat{",", "."} : NumberFormat{".", ","};
