@@ -347,18 +347,7 @@ class EnglishBrowser(PageCase):
         self.type("txt_Pm", "")
         self.element("cmd_Calcular").click()
         self.element("msg_Aceptar").click()
-        colours = self.js("""
-            const rgb = (c) => c.match(/[\\d.]+/g).slice(0, 3).map(Number);
-            const background = (e) => {
-              for (; e; e = e.parentElement) {
-                const c = getComputedStyle(e).backgroundColor;
-                if (!/rgba\\(.*, 0\\)$/.test(c) && c !== 'transparent') return rgb(c);
-              }
-              return [255, 255, 255];
-            };
-            return [...document.querySelectorAll(
-                'label, legend, input, select, button, .results p, .caption')]
-              .map(e => [e.id || e.tagName, rgb(getComputedStyle(e).color), background(e)]);""")
+        colours = self.js(COLOURS, "label, legend, input, select, button, .results p, .caption")
         for name, foreground, back in colours:
             self.assertGreaterEqual(contrast(foreground, back), 4.5, name)
 
