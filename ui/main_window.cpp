@@ -21,6 +21,7 @@
 
 #include "calc/calc_error.h"
 #include "calc/diagnosis.h"
+#include "calc/earlier_lines.h"
 #include "calc/service_factor.h"
 #include "texts/control_help.h"
 #include "texts/error_text.h"
@@ -357,10 +358,9 @@ void MainWindow::focusInput(Input input) {
 }
 
 void MainWindow::markEarlierLines(std::size_t delivered) {
-  for (std::size_t step = 0; step < kStepOrder.size(); ++step) {
-    const auto index = static_cast<std::size_t>(kStepOrder[step]);
-    // A placeholder belongs to no calculation, so it is never marked.
-    const bool earlier = step >= delivered && written_[index];
+  const LabelSet now = EarlierLines(shown_, delivered);
+  for (std::size_t index = 0; index < results_.size(); ++index) {
+    const bool earlier = now[index];
     if (earlier == earlier_[index]) continue;
     earlier_[index] = earlier;
     QLabel* label = results_[index];
@@ -382,7 +382,6 @@ void MainWindow::apply(const ResultLine& line) {
   QLabel* label = results_[index];
   label->setText(QString::fromStdString(line.text));
   label->adjustSize();
-  written_[index] = true;
 }
 
 bool MainWindow::event(QEvent* event) {

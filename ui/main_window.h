@@ -15,6 +15,7 @@
 #include "calc/diagnosis.h"
 #include "calc/drive_calculation.h"
 #include "calc/drive_state.h"
+#include "calc/earlier_lines.h"
 #include "calc/number_format.h"
 #include "calc/result_line.h"
 
@@ -69,10 +70,10 @@ class MainWindow : public QWidget {
   // Each box, and each list's text, with the input of the calculation it feeds.
   std::vector<std::pair<std::string_view DriveInputs::*, QLineEdit*>> inputs_;
   std::array<QLabel*, kResultLabels.size()> results_{};
-  // By ResultLabel: whether the label shows a result rather than its
-  // placeholder, and whether that result is from an earlier calculation.
-  std::array<bool, kResultLabels.size()> written_{};
-  std::array<bool, kResultLabels.size()> earlier_{};
+  // The labels that show a result rather than their placeholder, and those
+  // drawn as an earlier calculation's.
+  LabelSet shown_;
+  LabelSet earlier_;
   TableWindow* table_ = nullptr;          // created on first use, then kept hidden
   SelectionWindow* selection_ = nullptr;  // likewise
   // What the chain is chosen for: the record of the most recent calculation

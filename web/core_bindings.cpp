@@ -46,7 +46,6 @@
 #include <emscripten/val.h>
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -57,6 +56,7 @@
 #include "calc/diagnosis.h"
 #include "calc/drive_calculation.h"
 #include "calc/drive_state.h"
+#include "calc/earlier_lines.h"
 #include "calc/number_format.h"
 #include "calc/result_line.h"
 #include "calc/service_factor.h"
@@ -107,7 +107,6 @@ class Calculator {
     const DriveInputs inputs{owned[0], owned[1], owned[2], owned[3], owned[4], owned[5], owned[6]};
 
     val lines = val::array();
-    std::bitset<11> written;
     std::size_t delivered = 0;
     val error = val::null();
     calculated_ = true;
@@ -118,7 +117,6 @@ class Calculator {
         entry.set("label", LabelName(line.label));
         entry.set("text", line.text);
         lines.call<void>("push", entry);
-        written.set(static_cast<std::size_t>(line.label));
         ++delivered;
       });
       completed_ = CompletedDriveOf(inputs, format_, state_);
@@ -135,12 +133,11 @@ class Calculator {
       error.set("focus", kInputNames[static_cast<std::size_t>(diagnosis.input)]);
     }
 
-    // A line that an earlier calculation wrote and this one did not belongs
-    // to that earlier design, as the desktop marks it; a placeholder never does.
-    shown_ |= written;
+    // Lines of an earlier calculation, marked as the desktop marks them.
+    const LabelSet earlier = EarlierLines(shown_, delivered);
     val stale = val::array();
     for (std::size_t k = 0; k < kLabelNames.size(); ++k) {
-      if (shown_[k] && !written[k]) stale.call<void>("push", std::string(kLabelNames[k]));
+      if (earlier[k]) stale.call<void>("push", std::string(kLabelNames[k]));
     }
 
     val result = val::object();
@@ -216,7 +213,7 @@ class Calculator {
  private:
   NumberFormat format_;
   DriveState state_;
-  std::bitset<11> shown_;    // the labels that show a result rather than their placeholder
+  LabelSet shown_;           // the labels that show a result rather than their placeholder
   bool calculated_ = false;  // whether "Cacular" has run at all
   std::optional<CompletedDrive> completed_;  // the last calculation, when it delivered every line
 };
