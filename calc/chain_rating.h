@@ -23,6 +23,9 @@ namespace rolvia {
 inline constexpr double kPlateFactor = 0.004;  // K1
 inline constexpr double kRollerFactor = 17;    // Kr
 
+// One mechanical horsepower, 550 ft lbf/s, in kW: the ratings are in hp.
+inline constexpr double kKilowattsPerHp = 0.745699872;
+
 // H1 and H2 above, and the rating of one strand, the lower of the two. A
 // speed of 0 gives a rating of 0.
 double PlateLimit(double teeth, double rpm, double pitch);

@@ -11,11 +11,11 @@
 namespace rolvia {
 namespace {
 
-std::optional<Unratable> FirstUnratable(const CompletedDrive& d) {
+std::optional<Unratable> FirstUnratable(const CompletedDrive& d, const DesignLimits& limits) {
   // Written as "not above" so that a value that is not a number is caught too.
   if (!(d.ne > 0)) return Unratable::ne;
-  if (!(d.Z1 >= 2)) return Unratable::Z1;
-  if (!(d.z2 >= 2)) return Unratable::z2;
+  if (!(d.Z1 >= limits.least_teeth)) return Unratable::Z1;
+  if (!(d.z2 >= limits.least_teeth)) return Unratable::z2;
   if (!(d.NR > 0)) return Unratable::NR;
   if (!(d.PD > 0)) return Unratable::PD;
   if (!(d.pitch > 0)) return Unratable::Paso;
@@ -40,17 +40,19 @@ RealChain RealChainOf(const CompletedDrive& d) {
   return chain;
 }
 
-std::vector<RuleWarning> RuleWarnings(const CompletedDrive& d, const RealChain& chain) {
+std::vector<RuleWarning> RuleWarnings(const CompletedDrive& d, const RealChain& chain,
+                                      const DesignLimits& limits) {
   std::vector<RuleWarning> warnings;
   const double fewer = std::min(d.Z1, d.z2);
   const double more = std::max(d.Z1, d.z2);
-  if (fewer < kRoughBelowTeeth) {
+  if (fewer < limits.rough_below_teeth) {
     const double variation = 1 - std::cos(kDrivePi / fewer);
-    warnings.push_back({fewer < kAvoidBelowTeeth ? RuleKind::TooFewTeeth : RuleKind::RoughRunning,
-                        fewer, variation});
+    warnings.push_back(
+        {fewer < limits.avoid_below_teeth ? RuleKind::TooFewTeeth : RuleKind::RoughRunning, fewer,
+         variation});
   }
-  if (more / fewer > kMostRatio) warnings.push_back({RuleKind::TwoStages, more / fewer});
-  if (more > kMostTeeth) warnings.push_back({RuleKind::LargeSprocket, more});
+  if (more / fewer > limits.most_ratio) warnings.push_back({RuleKind::TwoStages, more / fewer});
+  if (more > limits.most_teeth) warnings.push_back({RuleKind::LargeSprocket, more});
 
   // Halved before the sum, so that two huge diameters cannot overflow.
   const double half_sum = d.D1 / 2 + d.D2 / 2;
@@ -59,7 +61,7 @@ std::vector<RuleWarning> RuleWarnings(const CompletedDrive& d, const RealChain& 
     warnings.push_back({RuleKind::Overlap, half_sum, a});
   } else {
     const double wrap = 180 - 2 * std::asin(std::fabs(d.D2 - d.D1) / (2 * a)) * 180 / kDrivePi;
-    if (wrap < kLeastWrapDegrees) warnings.push_back({RuleKind::ShortWrap, wrap});
+    if (wrap < limits.least_wrap_degrees) warnings.push_back({RuleKind::ShortWrap, wrap});
   }
   return warnings;
 }
@@ -90,9 +92,9 @@ RatedSprocket RatedSprocketOf(const CompletedDrive& d) {
   return {driven, driven ? d.z2 : d.Z1, driven ? d.NR : d.ne};
 }
 
-SelectionOutcome SelectChain(const CompletedDrive& d) {
+SelectionOutcome SelectChain(const CompletedDrive& d, const DesignLimits& limits) {
   SelectionOutcome outcome;
-  outcome.unratable = FirstUnratable(d);
+  outcome.unratable = FirstUnratable(d, limits);
   if (outcome.unratable) return outcome;
 
   ChainSelection& s = outcome.selection;
@@ -124,7 +126,7 @@ SelectionOutcome SelectChain(const CompletedDrive& d) {
   }
 
   s.chain = RealChainOf(d);
-  s.warnings = RuleWarnings(d, s.chain);
+  s.warnings = RuleWarnings(d, s.chain, limits);
   return outcome;
 }
 

@@ -38,11 +38,23 @@ struct CompletedDrive {
 CompletedDrive CompletedDriveOf(const DriveInputs& inputs, const NumberFormat& format,
                                 const DriveState& state);
 
+// The limits a drive is checked against, which the selection's sentences
+// quote. N is the smaller sprocket's teeth, M the larger's.
+struct DesignLimits {
+  double least_teeth = 2;           // a sprocket with fewer teeth cannot be rated
+  double rough_below_teeth = 17;    // N below this runs rough
+  double avoid_below_teeth = 12;    // N below this is advised against
+  double most_ratio = 7;            // M / N above this wants two stages
+  double most_teeth = 120;          // M above this lets a worn chain ride over its teeth
+  double least_wrap_degrees = 120;  // the chain should wrap the smaller sprocket by this much
+};
+inline constexpr DesignLimits kDesignLimits{};
+
 // A value that leaves nothing to rate, in the order they are checked.
 enum class Unratable {
   ne,    // not above 0 rpm
-  Z1,    // fewer than 2 teeth
-  z2,    // fewer than 2 teeth
+  Z1,    // fewer teeth than DesignLimits::least_teeth
+  z2,    // likewise
   NR,    // not above 0 rpm
   PD,    // not above 0 hp
   Paso,  // not above 0
@@ -78,6 +90,7 @@ enum class RuleKind {
   ShortWrap,      // wrap under 120 degrees
   Overlap,        // (D1 + D2) / 2 >= a: no wrap at all
 };
+// (the numbers are those of kDesignLimits)
 
 struct RuleWarning {
   RuleKind kind;
@@ -126,16 +139,10 @@ struct SelectionOutcome {
   std::optional<Unratable> unratable;
   ChainSelection selection;  // meaningful only without `unratable`
 };
-SelectionOutcome SelectChain(const CompletedDrive& drive);
+SelectionOutcome SelectChain(const CompletedDrive& drive,
+                             const DesignLimits& limits = kDesignLimits);
 
 // The sprocket SelectChain rates, for a drive it can rate.
 RatedSprocket RatedSprocketOf(const CompletedDrive& drive);
-
-// The checks themselves, for a smaller sprocket of n teeth and a larger of m.
-inline constexpr double kRoughBelowTeeth = 17;
-inline constexpr double kAvoidBelowTeeth = 12;
-inline constexpr double kMostRatio = 7;
-inline constexpr double kMostTeeth = 120;
-inline constexpr double kLeastWrapDegrees = 120;
 
 }  // namespace rolvia

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "calc/chain_rating.h"
+#include "calc/number_format.h"
 
 namespace rolvia {
 
@@ -17,17 +21,21 @@ inline constexpr char kRatingSubtitle[] =
 inline constexpr char kRatingSpeedHeader[] = "Velocidad de la rueda pequeña, rpm";
 inline constexpr char kRatingTeethHeader[] = "N.º de\ndientes";  // in two lines
 
-// The legend: the lubrication types I, II and III, by chain speed.
-inline constexpr std::array<const char*, 3> kLubricationTypes = {
-    "Tipo I: lubricación manual o por goteo (velocidad de la cadena hasta 170 ft/min)",
-    "Tipo II: lubricación en baño o con disco (de 170 a 1500 ft/min)",
-    "Tipo III: lubricación por chorro de aceite (más de 1500 ft/min)"};
+// The legend: the lubrication types I, II and III by chain speed, at the
+// limits of `size`, which the selection's lubrication uses too:
+//   "Tipo I: lubricación manual o por goteo (velocidad de la cadena hasta 170 ft/min)"
+//   "Tipo II: lubricación en baño o con disco (de 170 a 1500 ft/min)"
+//   "Tipo III: lubricación por chorro de aceite (más de 1500 ft/min)"
+std::array<std::string, 3> LubricationTypes(const ChainSize& size = kChainNo80);
 
 // Beside the types, how to read the numbers: a motor power typed in kW would
-// pick a chain about a quarter too weak. The full stop matches the cells.
-inline constexpr std::array<const char*, 3> kRatingReading = {
-    "Potencias en hp (caballos de fuerza)", "Compare PD en hp: 1 kW = 1.341 hp",
-    "Paso de 1 pulgada, cadena simple (una hilera)"};
+// pick a chain about a quarter too weak. The full stop matches the cells:
+//   "Potencias en hp (caballos de fuerza)", "Compare PD en hp: 1 kW = 1.341 hp",
+//   "Paso de 1 pulgada, cadena simple (una hilera)"
+std::array<std::string, 3> RatingReading(const NumberFormat& format = {".", ","});
+
+// One kW in hp to three decimals, as the texts give it: "1.341".
+std::string HpInOneKilowatt(const NumberFormat& format);
 
 inline constexpr char kRatingNote[] =
     "Las líneas gruesas separan los tipos de lubricación. Potencia: el menor de los límites de "

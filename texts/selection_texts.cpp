@@ -12,9 +12,6 @@
 namespace rolvia {
 namespace {
 
-// One mechanical horsepower, 550 ft lbf/s, in kW.
-constexpr double kKilowattsPerHp = 0.745699872;
-
 std::string Hp(double hp, const NumberFormat& f) { return FixedTwo(hp, f); }
 
 // A value said to be beyond a limit, rounded to two decimals away from the
@@ -69,9 +66,11 @@ std::string FailedCalculationText() {
          "nuevo: la cadena se elige con los resultados de un cálculo completo.";
 }
 
-std::string UnratableText(Unratable value, const CompletedDrive& d, const NumberFormat& f) {
+std::string UnratableText(Unratable value, const CompletedDrive& d, const NumberFormat& f,
+                          const DesignLimits& limits) {
   const std::string intro = "No se puede elegir la cadena: ";
-  const std::string teeth = " y una rueda necesita al menos 2 dientes.";
+  const std::string teeth =
+      " y una rueda necesita al menos " + GeneralNumber(limits.least_teeth, f) + " dientes.";
   switch (value) {
     case Unratable::ne:
       return intro + "ne es " + PlainNumber(d.ne, f) + " rpm y debe ser mayor que 0.";
@@ -170,29 +169,36 @@ std::string SmallestSizeText(const ChainSelection& s, const NumberFormat& f) {
          " (Paso " + GeneralNumber(row.size.pitch, f) + "), con " + Hp(row.hp[0], f) + " hp.";
 }
 
-std::string RuleWarningText(const RuleWarning& w, const NumberFormat& f) {
+std::string RuleWarningText(const RuleWarning& w, const NumberFormat& f,
+                            const DesignLimits& limits) {
+  const std::string rough = GeneralNumber(limits.rough_below_teeth, f);
   switch (w.kind) {
     case RuleKind::RoughRunning:
     case RuleKind::TooFewTeeth: {
       std::string text = "La rueda menor tiene " + Beyond(w.value, false, f) +
-                         " dientes, menos de 17: la cadena marcha a tirones, porque su "
+                         " dientes, menos de " + rough +
+                         ": la cadena marcha a tirones, porque su "
                          "velocidad varía un " +
                          Percent(w.other, f) + " con cada diente.";
       if (w.kind == RuleKind::TooFewTeeth) {
-        text += " Con menos de 12 dientes no se recomienda: elija una rueda de 17 o más.";
+        text += " Con menos de " + GeneralNumber(limits.avoid_below_teeth, f) +
+                " dientes no se recomienda: elija una rueda de " + rough + " o más.";
       }
       return text;
     }
     case RuleKind::TwoStages:
       return "La relación entre los dientes de las ruedas es " + Beyond(w.value, true, f) +
-             ", más de 7: conviene hacer la transmisión en dos etapas.";
+             ", más de " + GeneralNumber(limits.most_ratio, f) +
+             ": conviene hacer la transmisión en dos etapas.";
     case RuleKind::LargeSprocket:
-      return "La rueda mayor tiene " + Beyond(w.value, true, f) +
-             " dientes, más de 120: cuando la cadena se alargue con el desgaste, saltará de "
+      return "La rueda mayor tiene " + Beyond(w.value, true, f) + " dientes, más de " +
+             GeneralNumber(limits.most_teeth, f) +
+             ": cuando la cadena se alargue con el desgaste, saltará de "
              "los dientes.";
     case RuleKind::ShortWrap:
       return "La cadena abraza la rueda menor solo " + OneDecimal(w.value, f, true) +
-             "°, menos de 120°: hace falta una distancia entre centros mayor o una relación "
+             "°, menos de " + GeneralNumber(limits.least_wrap_degrees, f) +
+             "°: hace falta una distancia entre centros mayor o una relación "
              "menor.";
     case RuleKind::Overlap:
       return "Las ruedas se solapan: la suma de sus radios, (D1 + D2) / 2 = " +
@@ -205,9 +211,12 @@ std::string RuleWarningText(const RuleWarning& w, const NumberFormat& f) {
   return {};
 }
 
-std::string NoRuleWarningText() {
-  return "Cumple las reglas de diseño: rueda menor de 17 dientes o más, relación de 7 o "
-         "menos, rueda mayor de 120 dientes o menos y abrazamiento de 120° o más.";
+std::string NoRuleWarningText(const NumberFormat& f, const DesignLimits& limits) {
+  return "Cumple las reglas de diseño: rueda menor de " +
+         GeneralNumber(limits.rough_below_teeth, f) + " dientes o más, relación de " +
+         GeneralNumber(limits.most_ratio, f) + " o menos, rueda mayor de " +
+         GeneralNumber(limits.most_teeth, f) + " dientes o menos y abrazamiento de " +
+         GeneralNumber(limits.least_wrap_degrees, f) + "° o más.";
 }
 
 std::string RealChainText(const ChainSelection& s, const NumberFormat& f) {
@@ -218,15 +227,15 @@ std::string RealChainText(const ChainSelection& s, const NumberFormat& f) {
 }
 
 SelectionPage SelectionPageFor(const std::optional<CompletedDrive>& completed, bool calculated,
-                               const NumberFormat& f) {
+                               const NumberFormat& f, const DesignLimits& limits) {
   SelectionPage page;
   if (!completed) {
     page.notice = calculated ? FailedCalculationText() : NoCalculationText();
     return page;
   }
-  const SelectionOutcome outcome = SelectChain(*completed);
+  const SelectionOutcome outcome = SelectChain(*completed, limits);
   if (outcome.unratable) {
-    page.notice = UnratableText(*outcome.unratable, *completed, f);
+    page.notice = UnratableText(*outcome.unratable, *completed, f, limits);
     return page;
   }
   const ChainSelection& s = outcome.selection;
@@ -244,8 +253,8 @@ SelectionPage SelectionPageFor(const std::optional<CompletedDrive>& completed, b
   page.legend = SizeTableLegend(s);
   page.typed_pitch = TypedPitchText(s, f);
   page.smallest = SmallestSizeText(s, f);
-  for (const RuleWarning& w : s.warnings) page.warnings.push_back(RuleWarningText(w, f));
-  if (page.warnings.empty()) page.warnings.push_back(NoRuleWarningText());
+  for (const RuleWarning& w : s.warnings) page.warnings.push_back(RuleWarningText(w, f, limits));
+  if (page.warnings.empty()) page.warnings.push_back(NoRuleWarningText(f, limits));
   page.chain = RealChainText(s, f);
   return page;
 }

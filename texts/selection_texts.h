@@ -20,10 +20,10 @@ namespace rolvia {
 // are whole. A value compared with a rule's limit is rounded away from the
 // limit, so that "7,01, más de 7" never reads "7,00, más de 7".
 
-// The window's caption, the main window's button that opens it, its own
-// button that closes it, and the heading of the design rules.
+// The window's caption, its own button that closes it, and the heading of
+// the design rules. (The main window's button that opens it is
+// "Elegir cadena", cmd_Cadena in the form's table.)
 inline constexpr char kSelectionTitle[] = "Selección de cadena";
-inline constexpr char kSelectionButton[] = "Elegir cadena";
 inline constexpr char kSelectionBack[] = "Regresar";
 inline constexpr char kRulesTitle[] = "Reglas de diseño";
 
@@ -35,7 +35,8 @@ std::string FailedCalculationText();
 // The sentence that names the value the window cannot rate:
 //   {Unratable::PD, PD 0} -> "No se puede elegir la cadena: PD es 0,00 hp y debe
 //                              ser mayor que 0. Revise Pm y los tipos de carga e impulsor."
-std::string UnratableText(Unratable value, const CompletedDrive& drive, const NumberFormat& format);
+std::string UnratableText(Unratable value, const CompletedDrive& drive, const NumberFormat& format,
+                          const DesignLimits& limits = kDesignLimits);
 
 // What is rated: PD in hp and kW, and the smaller sprocket's teeth and speed:
 //   "Se elige la cadena para PD = 6,50 hp (4,85 kW) en la rueda menor, la
@@ -69,9 +70,13 @@ std::string SmallestSizeText(const ChainSelection& selection, const NumberFormat
 // One broken design rule, with its number and its limit:
 //   {RoughRunning, 16, 0.0192} -> "La rueda menor tiene 16 dientes, menos de
 //   17: la cadena marcha a tirones, porque su velocidad varía un 1,9 % con cada diente."
-std::string RuleWarningText(const RuleWarning& warning, const NumberFormat& format);
+// Every number in it that is a rule's comes from `limits`, the limits the
+// selection checked the drive against.
+std::string RuleWarningText(const RuleWarning& warning, const NumberFormat& format,
+                            const DesignLimits& limits = kDesignLimits);
 // What the window says when no rule is broken.
-std::string NoRuleWarningText();
+std::string NoRuleWarningText(const NumberFormat& format,
+                              const DesignLimits& limits = kDesignLimits);
 
 // The real chain's links and centre distance:
 //   "Cadena real: 114 eslabones, el número par a partir de L = 114,00 pasos;
@@ -99,6 +104,7 @@ struct SelectionPage {
 // record when it delivered all eleven lines, `calculated` whether "Cacular"
 // has run at all.
 SelectionPage SelectionPageFor(const std::optional<CompletedDrive>& completed, bool calculated,
-                               const NumberFormat& format);
+                               const NumberFormat& format,
+                               const DesignLimits& limits = kDesignLimits);
 
 }  // namespace rolvia

@@ -183,7 +183,7 @@ void DrawTable(QPainter& p, const Table& table) {
   p.drawPolyline(ZoneBoundary(table, 2));
 
   // Legend.
-  const auto& kTypes = rolvia::kLubricationTypes;
+  const auto kTypes = rolvia::LubricationTypes();
   int y = bottom + 16;
   p.setFont(Font(19));
   for (int type = 0; type < 3; ++type, y += 30) {
@@ -192,13 +192,13 @@ void DrawTable(QPainter& p, const Table& table) {
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(swatch);
     p.drawText(QRect(kLeft + 60, y, kWidth - kLeft - 80, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(kTypes[static_cast<std::size_t>(type)]));
+               QString::fromStdString(kTypes[static_cast<std::size_t>(type)]));
   }
 
   // Beside the types, how to read the numbers.
-  const auto& kReading = rolvia::kRatingReading;
+  const auto kReading = rolvia::RatingReading();
   const int note_left =
-      kLeft + 60 + p.fontMetrics().horizontalAdvance(QString::fromUtf8(kTypes[0])) + 26;
+      kLeft + 60 + p.fontMetrics().horizontalAdvance(QString::fromStdString(kTypes[0])) + 26;
   const QRect note(note_left, bottom + 14, right - note_left, 3 * 30 + 4);
   p.setPen(QPen(Qt::black, 1));
   p.drawRect(note);
@@ -206,7 +206,7 @@ void DrawTable(QPainter& p, const Table& table) {
     p.setFont(Font(19, line == 0));
     p.drawText(QRect(note.left() + 14, bottom + 16 + 30 * line, note.width() - 28, 30),
                Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(kReading[static_cast<std::size_t>(line)]));
+               QString::fromStdString(kReading[static_cast<std::size_t>(line)]));
   }
 
   p.setFont(Font(16));

@@ -5,19 +5,13 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
-#include "calc/chain_selection.h"
 #include "calc/diagnosis.h"
-#include "calc/drive_calculation.h"
 #include "calc/drive_state.h"
-#include "calc/earlier_lines.h"
 #include "calc/number_format.h"
 #include "calc/result_line.h"
+#include "session/drive_session.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,13 +21,14 @@ namespace rolvia {
 
 class SelectionWindow;
 class TableWindow;
-struct Control;  // a row of the window's control table, in main_window.cpp
+struct FormControl;
 
 // frm_Rolvia, the program's main window: five input boxes, two lists, the
 // "Cacular" button that runs the calculation into eleven result labels,
 // "Mostrar Tabla #80 " which shows the rating table, and "Elegir cadena"
-// which rates the chain for the last complete calculation. It owns the
-// program's one DriveState, whose PI it sets when it is created.
+// which rates the chain for the last complete calculation. It is built
+// from the form's control table, and its calculations are those of the
+// drive session it owns.
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -42,7 +37,7 @@ class MainWindow : public QWidget {
   // boxes and to show the results.
   explicit MainWindow(NumberFormat format, QWidget* parent = nullptr);
 
-  const DriveState& state() const { return state_; }
+  const DriveState& state() const { return session_.state(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -50,37 +45,28 @@ class MainWindow : public QWidget {
  private:
   // Makes the control of one table row inside `container` and keeps what
   // the window needs of it.
-  QWidget* create(const Control& control, QWidget* container);
+  QWidget* create(const FormControl& control, QWidget* container);
   void calculate();
   void showTable();
   void chooseChain();
   void apply(const ResultLine& line);
-  // Draws the result lines that the last calculation, which delivered this
-  // many lines, did not write in the disabled colour, with a note in their
-  // help; a line it wrote goes back to normal.
-  void markEarlierLines(std::size_t delivered);
+  // Draws the result lines of an earlier calculation in the disabled
+  // colour, with a note in their help; the others go back to normal.
+  void markEarlierLines(const LabelSet& earlier);
   void report(const std::string& text, const std::string& hint);
   // Puts the focus on the box or list that holds the input, its text selected.
   void focusInput(Input input);
 
-  NumberFormat format_;
+  DriveSession session_;
   double scale_ = 1;  // below 1 on a screen too small for the window
   bool frame_fitted_ = false;
-  DriveState state_;
-  // Each box, and each list's text, with the input of the calculation it feeds.
-  std::vector<std::pair<std::string_view DriveInputs::*, QLineEdit*>> inputs_;
+  // Each box, and each list's line edit, by the input it feeds.
+  std::array<QLineEdit*, 7> inputs_{};
   std::array<QLabel*, kResultLabels.size()> results_{};
-  // The labels that show a result rather than their placeholder, and those
-  // drawn as an earlier calculation's.
-  LabelSet shown_;
-  LabelSet earlier_;
+  LabelSet earlier_;                      // the labels drawn as an earlier calculation's
   TableWindow* table_ = nullptr;          // created on first use, then kept hidden
   SelectionWindow* selection_ = nullptr;  // likewise
-  // What the chain is chosen for: the record of the most recent calculation
-  // when it delivered all eleven lines, and whether one has run at all.
-  std::optional<CompletedDrive> completed_;
-  bool calculated_ = false;
-  QMessageBox* message_ = nullptr;  // the error message, likewise
+  QMessageBox* message_ = nullptr;        // the error message, likewise
 };
 
 }  // namespace rolvia

@@ -13,10 +13,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <string>
-#include <utility>
 
-#include "calc/drive_calculation.h"
-#include "calc/drive_state.h"
+#include "session/drive_session.h"
 #include "texts/selection_texts.h"
 #include "ui/layout_font.h"
 #include "ui/window_placement.h"
@@ -74,20 +72,18 @@ QString PageHtml(const SelectionPage& page) {
   return html;
 }
 
-// A drive whose page is as wide as any and about as tall as most: the
+// The page of a drive as wide as any and about as tall as most: the
 // default boxes on 16 teeth, which break one rule.
-CompletedDrive SizingDrive(const NumberFormat& format) {
-  const DriveInputs inputs = {"750", "325", "5", "16", ".5", "Choque Moderado", "Motor Electrico"};
-  DriveState state;
-  state.PI = kDrivePi;
-  RunCalculation(inputs, format, state, [](const ResultLine&) {});
-  return CompletedDriveOf(inputs, format, state);
+SelectionPage SizingPage(const NumberFormat& format) {
+  DriveSession sizing(format);
+  sizing.Calculate(
+      InputTexts({"750", "325", "5", "16", ".5", "Choque Moderado", "Motor Electrico"}));
+  return sizing.Selection();
 }
 
 }  // namespace
 
-SelectionWindow::SelectionWindow(NumberFormat format, QWidget* parent)
-    : QDialog(parent), format_(std::move(format)) {
+SelectionWindow::SelectionWindow(const NumberFormat& format, QWidget* parent) : QDialog(parent) {
   setObjectName("frm_Cadena");
   setWindowTitle(QString::fromUtf8(kSelectionTitle));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -115,7 +111,7 @@ SelectionWindow::SelectionWindow(NumberFormat format, QWidget* parent)
   // the layout's font: the table alone, unwrapped, sets the width, with room
   // for a scroll bar; the page wraps to it, and a few lines more leave room
   // for warnings.
-  const SelectionPage sizing = SelectionPageFor(SizingDrive(format_), true, format_);
+  const SelectionPage sizing = SizingPage(format);
   QTextDocument table;
   table.setDefaultFont(font);
   table.setHtml(TableHtml(sizing));
@@ -142,10 +138,10 @@ SelectionWindow::SelectionWindow(NumberFormat format, QWidget* parent)
   setGeometry(placement.geometry);
 }
 
-void SelectionWindow::showDrive(const std::optional<CompletedDrive>& completed, bool calculated) {
+void SelectionWindow::showPage(const SelectionPage& page) {
   // Laying the page out again costs a few milliseconds; the same page keeps
   // its layout, and its selection.
-  const QString html = PageHtml(SelectionPageFor(completed, calculated, format_));
+  const QString html = PageHtml(page);
   if (html == shown_) return;
   shown_ = html;
   text_->setHtml(html);

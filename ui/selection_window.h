@@ -5,10 +5,9 @@
 
 #include <QDialog>
 #include <QString>
-#include <optional>
 
-#include "calc/chain_selection.h"
 #include "calc/number_format.h"
+#include "texts/selection_texts.h"
 
 class QTextBrowser;
 
@@ -29,15 +28,15 @@ class SelectionWindow : public QDialog {
   Q_OBJECT
 
  public:
-  SelectionWindow(NumberFormat format, QWidget* parent);
+  // `format` is the user's way of writing numbers, which the window is
+  // sized for.
+  SelectionWindow(const NumberFormat& format, QWidget* parent);
 
-  // Shows the choice for `completed`, the record of the most recent
-  // calculation when it delivered all eleven lines; without one, a request
-  // to run "Cacular", which says so when `calculated` (the last one failed).
-  void showDrive(const std::optional<CompletedDrive>& completed, bool calculated);
+  // Shows the page of the drive session's most recent calculation: the
+  // choice for its drive, or the request to run "Cacular" first.
+  void showPage(const SelectionPage& page);
 
  private:
-  NumberFormat format_;
   QTextBrowser* text_ = nullptr;
   QString shown_;  // the page it shows, as rich text
 };

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "texts/table_point_text.h"
 #include "ui/layout_font.h"
 #include "ui/tn80_picture.h"
 #include "ui/twips.h"
@@ -119,9 +118,7 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   connect(back, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void TableWindow::showDrive(const std::optional<CompletedDrive>& completed,
-                            const NumberFormat& format) {
-  const TablePoint point = TablePointFor(completed, format);
+void TableWindow::showPoint(const TablePoint& point) {
   mark_->setCell(point.cell);
   point_->setText(QString::fromStdString(point.text));
 }

@@ -4,10 +4,8 @@
 #pragma once
 
 #include <QDialog>
-#include <optional>
 
-#include "calc/chain_selection.h"
-#include "calc/number_format.h"
+#include "texts/table_point_text.h"
 
 class QLabel;
 
@@ -24,13 +22,12 @@ class TableWindow : public QDialog {
  public:
   explicit TableWindow(QWidget* parent);
 
-  // Marks the cell nearest the drive of `completed`, the most recent
-  // complete calculation, when its pitch is 1 (chain No. 80) and its
-  // smaller sprocket lies within the table, and says beside the legend what
-  // one No. 80 strand carries at the drive's own teeth and speed. Other
-  // pitches get no mark and a pointer to "Elegir cadena"; no calculation,
-  // or a failed one, neither mark nor words.
-  void showDrive(const std::optional<CompletedDrive>& completed, const NumberFormat& format);
+  // Marks the point's cell, the one nearest the drive of the most recent
+  // complete calculation when its pitch is 1 (chain No. 80) and its smaller
+  // sprocket lies within the table, and shows its words beside the legend:
+  // what one No. 80 strand carries at the drive's own teeth and speed, a
+  // pointer to "Elegir cadena" for other pitches, nothing without a drive.
+  void showPoint(const TablePoint& point);
 
  private:
   CellMark* mark_ = nullptr;

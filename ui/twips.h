@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include "texts/main_form.h"
+
 namespace rolvia {
 
 // The windows were drawn in twips, 1440 to the inch. Fifteen twips make one
@@ -19,9 +21,9 @@ constexpr QRect TwipsRect(int left, int top, int width, int height) {
           height / kTwipsPerPixel};
 }
 
-// The same for a rectangle held in twips.
-constexpr QRect TwipsRect(const QRect& twips) {
-  return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+// The same for a control's place in the form's table.
+constexpr QRect TwipsRect(const TwipsBox& twips) {
+  return TwipsRect(twips.left, twips.top, twips.width, twips.height);
 }
 
 }  // namespace rolvia

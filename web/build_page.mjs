@@ -13,9 +13,11 @@
 // the module) and rolvia.html, the same page in one file that works when
 // opened from disk.
 //
-// The lists' entries and prompts, and the chain selection's caption and
-// buttons, come from the core itself, so that the page shows the desktop's
-// texts; the rating table becomes a real HTML table.
+// The form (the boxes, the lists, the buttons and the result lines, with
+// their captions, defaults, Tab stops and bounds), the lists' entries, and
+// the chain selection's caption and button come from the core itself, from
+// the table the desktop's window is built from, so that the page shows the
+// desktop's controls; the rating table becomes a real HTML table.
 
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -87,6 +89,71 @@ function options(prompt, entries) {
   return [prompted, ...entries.map((e) => `<option>${escapeHtml(e)}</option>`)].join("\n");
 }
 
+// The main window's form, from its table of controls: Frame1 with the
+// captioned boxes and lists in their order, "Cacular" and the result lines,
+// and beside it the window's own buttons. Each control is described by its
+// help, which the page fills in the user's number format.
+function form(controls) {
+  const described = (c) => (c.hasHelp ? ` aria-describedby="help_${c.name}"` : "");
+  const common = (c) => `id="${c.name}"${c.tab > 0 ? ` tabindex="${c.tab}"` : ""}`;
+  const field = (c) => {
+    switch (c.kind) {
+      case "TextBox":
+        return (
+          `<input ${common(c)} value="${escapeHtml(c.text)}" maxlength="${c.bound}" ` +
+          `inputmode="decimal" autocomplete="off" spellcheck="false"${described(c)}>`
+        );
+      case "List":
+        return (
+          `<select ${common(c)}${described(c)}>\n` +
+          options(c.text, c.input === "carga" ? core.loads() : core.drivers()) +
+          "\n</select>"
+        );
+      default:
+        throw new Error(`the form has no place for ${c.kind} ${c.name}`);
+    }
+  };
+  const button = (c) =>
+    `<button ${common(c)} type="button"${described(c)}>${escapeHtml(c.text)}</button>`;
+  const frame = controls.find((c) => c.kind === "Frame");
+  const inFrame = controls.filter((c) => c.inFrame);
+  const inputs = [];
+  inFrame.forEach((c, k) => {
+    const next = inFrame[k + 1];
+    if (c.kind === "Caption" || c.kind === "WrappedCaption") {
+      inputs.push(`<label id="${c.name}" for="${next.name}">${escapeHtml(c.text)}</label>`);
+    } else if (c.input) {
+      inputs.push(field(c));
+    }
+  });
+  const results = inFrame
+    .filter((c) => c.result)
+    .map((c) => `<p id="${c.name}"${described(c)}>${escapeHtml(c.text)}</p>`);
+  return [
+    `<fieldset id="${frame.name}">`,
+    `<legend>${escapeHtml(frame.text)}</legend>`,
+    '<div class="inputs">',
+    ...inputs,
+    "</div>",
+    ...inFrame.filter((c) => c.kind === "Button").map(button),
+    '<div id="results" class="results" role="group" aria-label="Resultados">',
+    ...results,
+    "</div>",
+    "</fieldset>",
+    '<div class="side">',
+    ...controls.filter((c) => !c.inFrame && c.kind === "Button").map(button),
+    "</div>",
+  ].join("\n");
+}
+
+// The spans the help is written into, one per control that has help.
+function helpSpans(controls) {
+  return controls
+    .filter((c) => c.hasHelp)
+    .map((c) => `<span id="help_${c.name}"></span>`)
+    .join("\n");
+}
+
 // Text inside <script> or <style> must not close the element early.
 function inline(tag, text) {
   if (new RegExp(`</${tag}`, "i").test(text)) throw new Error(`the inlined text closes <${tag}>`);
@@ -106,12 +173,13 @@ const fill = (placeholders) =>
   });
 
 const selection = core.selectionWords();
+const controls = core.formControls();
 const common = {
-  SELECTION_BUTTON: escapeHtml(selection.button),
+  WINDOW_TITLE: escapeHtml(core.windowTitle()),
+  FORM: form(controls),
+  HELP: helpSpans(controls),
   SELECTION_TITLE: escapeHtml(selection.title),
   SELECTION_BACK: escapeHtml(selection.back),
-  LOAD_OPTIONS: options(core.loadPrompt(), core.loads()),
-  DRIVER_OPTIONS: options(core.driverPrompt(), core.drivers()),
   TN80_TABLE: ratingTable(readFileSync(csvPath, "utf8"), core.ratingTableText()),
 };
 

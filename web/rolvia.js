@@ -7,27 +7,6 @@
 // This module imports nothing, so that it can be written into one
 // self-contained page as it stands.
 
-// The seven inputs, by the calculation's name for each and the control's id.
-const kInputs = [
-  ["ne", "txt_ne"],
-  ["ns", "txt_ns"],
-  ["Pm", "txt_Pm"],
-  ["Z1", "txt_Z1"],
-  ["Paso", "txt_Paso"],
-  ["carga", "cbo_Carga"],
-  ["impulsor", "cbo_Impulsor"],
-];
-
-const kControls = [
-  "txt_ne", "txt_ns", "txt_Pm", "cmd_Calcular", "cbo_Carga", "cbo_Impulsor", "txt_Z1",
-  "txt_Paso", "cmd_Tabla", "cmd_Cadena",
-];
-
-const kResults = [
-  "lbl_Pd", "lbl_i", "lbl_z2", "lbl_nr", "lbl_D1", "lbl_D2", "lbl_L", "lbl_C", "lbl_Cin",
-  "lbl_L_", "lbl_FS",
-];
-
 const byId = (id) => document.getElementById(id);
 
 // The separators of the browser's language, as the desktop takes them from
@@ -64,12 +43,17 @@ class Page {
   constructor(core, format) {
     this.core = core;
     this.calculator = new core.Calculator(format.decimal, format.group);
+    // The form's controls, from the table the page was written from: the
+    // seven inputs by the calculation's name for each, and the result labels.
+    const controls = core.formControls();
+    this.inputs = controls.filter((c) => c.input).map((c) => [c.input, c.name]);
+    this.results = controls.filter((c) => c.result).map((c) => c.name);
     this.help = new Map();
     this.note = core.earlierCalculationNote();
-    for (const id of [...kControls, ...kResults]) {
-      const help = this.calculator.help(id);
-      this.help.set(id, help);
-      this.describe(id, help);
+    for (const control of controls.filter((c) => c.hasHelp)) {
+      const help = this.calculator.help(control.name);
+      this.help.set(control.name, help);
+      this.describe(control.name, help);
     }
   }
 
@@ -80,11 +64,11 @@ class Page {
 
   calculate() {
     const texts = {};
-    for (const [input, id] of kInputs) texts[input] = byId(id).value;
+    for (const [input, id] of this.inputs) texts[input] = byId(id).value;
     const result = this.calculator.calculate(texts);
     for (const line of result.lines) byId(line.label).textContent = line.text;
     const stale = new Set(result.stale);
-    for (const id of kResults) {
+    for (const id of this.results) {
       const earlier = stale.has(id);
       byId(id).classList.toggle("stale", earlier);
       const help = this.help.get(id);

@@ -16,6 +16,7 @@
 #include "calc/calc_error.h"
 #include "calc/drive_calculation.h"
 #include "tests/fixture.h"
+#include "texts/rating_table_text.h"
 #include "texts/table_point_text.h"
 
 namespace rolvia {
@@ -73,7 +74,7 @@ TEST(SelectionTexts, TheDefaultsPage) {
   EXPECT_EQ(page.smallest,
             "La cadena más pequeña que transmite PD con una hilera es la n.º 50 (Paso 0,625), "
             "con 9,80 hp.");
-  EXPECT_EQ(page.warnings, std::vector{NoRuleWarningText()});
+  EXPECT_EQ(page.warnings, std::vector{NoRuleWarningText(kComma)});
   EXPECT_EQ(page.chain,
             "Cadena real: 114 eslabones, el número par a partir de L = 114,00 pasos; la "
             "distancia entre centros es de 40,29 pasos, 20,14 en la unidad de Paso.");
@@ -164,6 +165,56 @@ TEST(SelectionTexts, EachWarning) {
   for (const auto& c : kCases) {
     EXPECT_EQ(RuleWarningText(c.warning, kComma), c.text);
   }
+}
+
+// Every number a sentence quotes as a rule's limit is the limit the drive
+// was checked against: with other limits, the same drive breaks other rules
+// and the sentences name those limits.
+TEST(SelectionTexts, QuoteTheLimitsTheDriveWasCheckedAgainst) {
+  DesignLimits other;
+  other.least_teeth = 3;
+  other.rough_below_teeth = 21;
+  other.avoid_below_teeth = 25;
+  other.most_ratio = 2;
+  other.most_teeth = 40;
+  other.least_wrap_degrees = 170;
+  // 20 and 46 teeth: fewer than 21 and 25, a ratio of 2.3, more than 40
+  // teeth, and a wrap of 167.6° at 40.29 pitches.
+  const SelectionPage page = SelectionPageFor(Completed(Chosen(), kComma), true, kComma, other);
+  ASSERT_EQ(page.warnings.size(), 4u);
+  EXPECT_NE(page.warnings[0].find("menos de 21:"), std::string::npos) << page.warnings[0];
+  EXPECT_NE(
+      page.warnings[0].find("Con menos de 25 dientes no se recomienda: elija una rueda de 21"),
+      std::string::npos)
+      << page.warnings[0];
+  EXPECT_NE(page.warnings[1].find("es 2,30, más de 2:"), std::string::npos) << page.warnings[1];
+  EXPECT_NE(page.warnings[2].find("46 dientes, más de 40:"), std::string::npos) << page.warnings[2];
+  EXPECT_NE(page.warnings[3].find("°, menos de 170°:"), std::string::npos) << page.warnings[3];
+
+  EXPECT_EQ(NoRuleWarningText(kComma, other),
+            "Cumple las reglas de diseño: rueda menor de 21 dientes o más, relación de 2 o "
+            "menos, rueda mayor de 40 dientes o menos y abrazamiento de 170° o más.");
+  CompletedDrive d = *Completed(Chosen(), kComma);
+  d.Z1 = 2;
+  EXPECT_EQ(UnratableText(Unratable::Z1, d, kComma, other),
+            "No se puede elegir la cadena: Z1 es 2 y una rueda necesita al menos 3 dientes.");
+}
+
+// The No. 80 legend's speeds are those of the size it is drawn for.
+TEST(RatingTableText, QuotesTheSizesLubricationLimits) {
+  EXPECT_EQ(LubricationTypes(),
+            (std::array<std::string, 3>{
+                "Tipo I: lubricación manual o por goteo (velocidad de la cadena hasta 170 ft/min)",
+                "Tipo II: lubricación en baño o con disco (de 170 a 1500 ft/min)",
+                "Tipo III: lubricación por chorro de aceite (más de 1500 ft/min)"}));
+  const ChainSize other{999, 3, 55, 777};
+  const auto types = LubricationTypes(other);
+  EXPECT_NE(types[0].find("hasta 55 ft/min"), std::string::npos) << types[0];
+  EXPECT_NE(types[1].find("de 55 a 777 ft/min"), std::string::npos) << types[1];
+  EXPECT_NE(types[2].find("más de 777 ft/min"), std::string::npos) << types[2];
+  // 1 / 0.745699872 = 1.34102...
+  EXPECT_EQ(RatingReading()[1], "Compare PD en hp: 1 kW = 1.341 hp");
+  EXPECT_EQ(RatingReading(kComma)[1], "Compare PD en hp: 1 kW = 1,341 hp");
 }
 
 TEST(SelectionTexts, OnlyARequestWithoutACompleteCalculation) {

@@ -157,10 +157,10 @@ for (const c of kCases) {
 test("a list error keeps the factor and every line, which become earlier lines", () => {
   const calculator = new core.Calculator(...kFullStop);
   calculator.calculate({ ...kChosen, carga: "Choque Pesado", impulsor: "Motor de Combustion", Pm: "25" });
-  const before = calculator.record();
+  const before = core.record(calculator);
   const result = calculator.calculate({ ...kChosen, carga: "ligera", Pm: "25" });
   assert.equal(result.error.kind, "NotInList");
-  assert.deepEqual(calculator.record(), before);
+  assert.deepEqual(core.record(calculator), before);
   assert.equal(before.FS, 1.7);
   assert.deepEqual(result.stale, kStepLabels.filter((l) => l !== "lbl_FS").concat("lbl_FS"));
 });
@@ -343,7 +343,46 @@ for (const c of kSelectionCases) {
 }
 
 test("the selection dialog's caption and buttons", () => {
-  assert.deepEqual({ ...core.selectionWords() },
-                   { title: "Selección de cadena", button: "Elegir cadena", back: "Regresar" });
+  assert.deepEqual({ ...core.selectionWords() }, { title: "Selección de cadena", back: "Regresar" });
+  const button = core.formControls().find((c) => c.name === "cmd_Cadena");
+  assert.equal(button.text, "Elegir cadena");
   assert.match(new core.Calculator(...kFullStop).help("cmd_Cadena"), /n\.º 40 a 160/);
+});
+
+// The form the page is written from, against the desktop window's controls
+// as written out here: name, text, Tab stop, bound, and what each feeds.
+test("the form's controls", () => {
+  const expected = [
+    ["Frame1", "datos de entrada", 0, 0, "", false],
+    ["cmd_Tabla", "Mostrar Tabla #80 ", 7, 0, "", false],
+    ["cmd_Cadena", "Elegir cadena", 10, 0, "", false],
+    ["Label1", "ne", 0, 0, "", false],
+    ["txt_ne", "750", 1, 4096, "ne", false],
+    ["Label2", "ns", 0, 0, "", false],
+    ["txt_ns", "325", 2, 4096, "ns", false],
+    ["label3", "Pm", 0, 0, "", false],
+    ["txt_Pm", "5", 3, 4096, "Pm", false],
+    ["cmd_Calcular", "Cacular", 4, 0, "", false],
+    ["Label7", "Tipo de Carga", 0, 0, "", false],
+    ["cbo_Carga", "(Seleccione Tipo de Carga)", 8, 4096, "carga", false],
+    ["Label8", "Tipo de Impulsor", 0, 0, "", false],
+    ["cbo_Impulsor", "(Seleccione Tipo de Impulsor)", 9, 4096, "impulsor", false],
+    ["Label5", "Z1", 0, 0, "", false],
+    ["txt_Z1", "20", 5, 4096, "Z1", false],
+    ["Label6", "Paso", 0, 0, "", false],
+    ["txt_Paso", ".5", 6, 4096, "Paso", false],
+    ["lbl_Pd", "= PD", 0, 0, "", true],
+    ["lbl_i", "= i", 0, 0, "", true],
+    ["lbl_z2", "= z2", 0, 0, "", true],
+    ["lbl_nr", "= NR", 0, 0, "", true],
+    ["lbl_D1", "= D1", 0, 0, "", true],
+    ["lbl_D2", "= D2", 0, 0, "", true],
+    ["lbl_L", "= L", 0, 0, "", true],
+    ["lbl_C", "= C", 0, 0, "", true],
+    ["lbl_Cin", "= Cin", 0, 0, "", true],
+    ["lbl_L_", "= L_", 0, 0, "", true],
+    ["lbl_FS", "=FS", 0, 0, "", true],
+  ];
+  const actual = core.formControls().map((c) => [c.name, c.text, c.tab, c.bound, c.input, c.result]);
+  assert.deepEqual(actual, expected);
 });

@@ -44,7 +44,7 @@ function bits(value) {
 // record's fields as the hexadecimal of their bits.
 function wasm(calculator, texts) {
   const result = calculator.calculate(texts);
-  const record = calculator.record();
+  const record = core.record(calculator);
   const shown = [result.error ? result.error.kind : "ok", ...result.lines.map((l) => l.text)];
   return { shown, fields: kFields.map((f) => bits(record[f])) };
 }

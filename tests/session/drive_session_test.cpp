@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
+
+#include "session/drive_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/fixture.h"
+
+namespace rolvia {
+namespace {
+
+const NumberFormat kComma{",", "."};
+
+InputTexts Chosen() {
+  return InputTexts({"750", "325", "5", "20", ".5", "Choque Moderado", "Motor Electrico"});
+}
+
+std::vector<std::string> Texts(const std::vector<ResultLine>& lines) {
+  std::vector<std::string> texts;
+  for (const ResultLine& line : lines) texts.push_back(line.text);
+  return texts;
+}
+
+LabelSet Labels(std::initializer_list<ResultLabel> labels) {
+  LabelSet set;
+  for (ResultLabel label : labels) set.set(static_cast<std::size_t>(label));
+  return set;
+}
+
+// The default boxes with "Choque Moderado" and "Motor Electrico", worked by
+// hand: FS 1.3, PD 6.5, i = 750 / 325, Z2 = 46, NR = 750 x 20 / 46, the
+// pitch diameters of 20 and 46 teeth at a pitch of 0.5, L = 113.4 made even
+// to 114, C = 40.29 pitches, 20.14 and 57 in the pitch's unit.
+const std::vector<std::string> kChosenLines = {"FS= 1,3",    "PD = 6,50",  "i =2,31",  "Z2= 46,00",
+                                               "NR= 326,09", "D1= 3,20",   "D2= 7,33", "L= 114,00",
+                                               "C= 40,29",   "Cin= 20,14", "L_= 57,00"};
+
+TEST(DriveSession, ACompleteCalculation) {
+  DriveSession session(kComma);
+  EXPECT_EQ(session.state().PI, kDrivePi);
+  EXPECT_FALSE(session.calculated());
+
+  std::vector<std::string> delivered;
+  const Calculation c =
+      session.Calculate(Chosen(), [&](const ResultLine& line) { delivered.push_back(line.text); });
+  EXPECT_EQ(Texts(c.lines), kChosenLines);
+  EXPECT_EQ(delivered, kChosenLines);
+  EXPECT_FALSE(c.error);
+  EXPECT_TRUE(c.earlier.none());
+  EXPECT_TRUE(session.calculated());
+  EXPECT_EQ(session.last_inputs(), Chosen());
+  ASSERT_TRUE(session.completed());
+  EXPECT_EQ(session.completed()->Z1, 20);
+  EXPECT_EQ(session.completed()->pitch, 0.5);
+  EXPECT_EQ(session.Selection().notice, "");
+  EXPECT_EQ(session.Selection().rows.size(), 8u);
+}
+
+// A failure says which step, which box and why, in the user's words, and
+// names the control that takes the focus; the lines it did not reach show
+// the earlier calculation's, and nothing is left to rate.
+TEST(DriveSession, AFailedCalculationAfterACompleteOne) {
+  DriveSession session(kComma);
+  session.Calculate(Chosen());
+  InputTexts texts = Chosen();
+  texts[Input::Pm] = "";
+  const Calculation c = session.Calculate(texts);
+  EXPECT_EQ(Texts(c.lines), std::vector<std::string>{"FS= 1,3"});
+  ASSERT_TRUE(c.error);
+  EXPECT_EQ(c.error->kind, CalcErrorKind::TypeMismatch);
+  EXPECT_EQ(c.error->diagnosis, (Diagnosis{ResultLabel::Pd, Input::Pm, Fault::Empty}));
+  EXPECT_EQ(c.error->message, "La casilla Pm está vacía.");
+  EXPECT_EQ(c.error->hint, "Al calcular la potencia de diseño (PD). Revise Pm.");
+  EXPECT_EQ(c.error->focus, "txt_Pm");
+  LabelSet later = Labels({ResultLabel::FS});
+  later.flip();
+  EXPECT_EQ(c.earlier, later);
+  EXPECT_EQ(session.last_inputs(), texts);
+  EXPECT_FALSE(session.completed());
+  EXPECT_EQ(session.Selection().notice, FailedCalculationText());
+  EXPECT_EQ(session.TablePointOfDrive().text, "");
+
+  // Written again, nothing is earlier.
+  EXPECT_TRUE(session.Calculate(Chosen()).earlier.none());
+}
+
+// A label that has only ever shown its placeholder is never earlier; one
+// that a calculation wrote stays earlier until another writes it.
+TEST(DriveSession, EarlierLinesAreThoseShownAndNotWritten) {
+  DriveSession session(kComma);
+  InputTexts texts = Chosen();
+  texts[Input::ns] = "0";  // stops at i, after FS and PD
+  Calculation c = session.Calculate(texts);
+  EXPECT_EQ(c.lines.size(), 2u);
+  EXPECT_EQ(c.error->focus, "txt_ns");
+  EXPECT_TRUE(c.earlier.none());
+
+  texts[Input::carga] = "ligera";  // stops at FS: PD is now an earlier line
+  c = session.Calculate(texts);
+  EXPECT_TRUE(c.lines.empty());
+  EXPECT_EQ(c.error->focus, "cbo_Carga");
+  EXPECT_EQ(c.earlier, Labels({ResultLabel::FS, ResultLabel::Pd}));
+  EXPECT_EQ(session.state().FS, 1.3);  // kept from the first calculation
+}
+
+TEST(DriveSession, BeforeAnyCalculation) {
+  const DriveSession session(kComma);
+  EXPECT_EQ(session.Selection().notice, NoCalculationText());
+  EXPECT_FALSE(session.last_inputs());
+  EXPECT_FALSE(session.TablePointOfDrive().cell);
+}
+
+// The No. 80 point is for the most recent complete calculation: 20 teeth at
+// 750 rpm lie nearest the cell of 20 teeth and 700 rpm.
+TEST(DriveSession, TheTablePointAtPasoOne) {
+  DriveSession session(kComma);
+  InputTexts texts = Chosen();
+  texts[Input::Paso] = "1";
+  session.Calculate(texts);
+  const TablePoint point = session.TablePointOfDrive();
+  ASSERT_TRUE(point.cell);
+  EXPECT_EQ(kTableTeeth[point.cell->row], 20);
+  EXPECT_EQ(kTableSpeeds[point.cell->column], 700);
+}
+
+}  // namespace
+}  // namespace rolvia

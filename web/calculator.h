@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Rolvia developers
+
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "session/drive_session.h"
+
+namespace rolvia {
+
+// The drive session as the web page sees it, through embind: texts in,
+// JavaScript objects out. The page makes one Calculator for its life, as
+// the desktop's main window owns one session, and hands it the seven input
+// texts, by the calculation's names for them, on every "Cacular":
+//
+//   const calculator = new core.Calculator(",", ".");
+//   calculator.calculate({ne: "750", ns: "325", Pm: "5", Z1: "20", Paso: ".5",
+//                         carga: "Choque Moderado", impulsor: "Motor Electrico"})
+//   -> {lines: [{label: "lbl_FS", text: "FS= 1,3"}, {label: "lbl_Pd", text: "PD = 6,50"}, ...],
+//       error: null, stale: []}
+//
+// A calculation that stops gives the lines delivered before it stopped and
+// error: {kind, step, text, hint, focus}, for instance with Pm empty
+//
+//   {kind: "TypeMismatch", step: "lbl_Pd", text: "La casilla Pm está vacía.",
+//    hint: "Al calcular la potencia de diseño (PD). Revise Pm.", focus: "txt_Pm"}
+//
+// and stale names the result labels that show a line of an earlier
+// calculation. calculator.help("txt_Pm") is the control's tooltip.
+//
+// What the chain-selection dialog and the No. 80 table show comes from the
+// most recent calculation that delivered all eleven lines, as on the
+// desktop. After the calculation above:
+//
+//   calculator.selection()
+//   -> {notice: "", rated: "Se elige la cadena para PD = 6,50 hp (4,85 kW) ...",
+//       tableTitle: "Potencia nominal en hp, con 20 dientes a 750 rpm:",
+//       header: ["Cadena", "Paso (pulg)", "1 hilera", ...],
+//       rows: [["▶ n.º 40", "0,5", "5,04", "8,56 ✓", "12,59 ✓", "16,62 ✓", "II"], ...],
+//       carries: [[false, true, true, true], ...], typed: 0, legend: "✓ transmite PD. ...",
+//       typedPitch: "Con Paso 0,5, la cadena n.º 40 necesita 2 hileras: ...",
+//       smallest: "La cadena más pequeña ...", rulesTitle: "Reglas de diseño",
+//       warnings: ["Cumple las reglas de diseño: ..."], chain: "Cadena real: 114 eslabones, ..."}
+//
+// and before any calculation, or after one that stopped, only
+// {notice: "Todavía no hay ningún cálculo. ..."} (typed: null, the rest
+// empty). calculator.tablePoint() is the No. 80 table's cell to mark, by
+// its row's teeth and its column's speed, and the sentence beside the legend:
+//
+//   -> {cell: null, text: "Esta tabla es de la cadena n.º 80, de Paso 1. ..."}
+//   with Paso 1: {cell: {teeth: 20, rpm: 700}, text: "Casilla marcada: la más cercana, ..."}
+class Calculator {
+ public:
+  Calculator(std::string decimal, std::string group);
+
+  emscripten::val Calculate(const emscripten::val& texts);
+  std::string Help(const std::string& control) const;
+  emscripten::val Selection() const;
+  emscripten::val TablePoint() const;
+
+  const DriveSession& session() const { return session_; }
+
+ private:
+  DriveSession session_;
+};
+
+}  // namespace rolvia
