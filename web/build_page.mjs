@@ -94,8 +94,12 @@ function options(prompt, entries) {
 // and beside it the window's own buttons. Each control is described by its
 // help, which the page fills in the user's number format.
 function form(controls) {
-  const described = (c) => (c.hasHelp ? ` aria-describedby="help_${c.name}"` : "");
-  const common = (c) => `id="${c.name}"${c.tab > 0 ? ` tabindex="${c.tab}"` : ""}`;
+  // The page's script finds each control by what it does, not by its name.
+  const described = (c) => (c.hasHelp ? ` data-help aria-describedby="help_${c.name}"` : "");
+  const common = (c) =>
+    `id="${c.name}"${c.tab > 0 ? ` tabindex="${c.tab}"` : ""}` +
+    (c.input ? ` data-input="${c.input}"` : "") +
+    (c.action ? ` data-action="${c.action}"` : "");
   const field = (c) => {
     switch (c.kind) {
       case "TextBox":
@@ -128,7 +132,7 @@ function form(controls) {
   });
   const results = inFrame
     .filter((c) => c.result)
-    .map((c) => `<p id="${c.name}"${described(c)}>${escapeHtml(c.text)}</p>`);
+    .map((c) => `<p id="${c.name}" data-result${described(c)}>${escapeHtml(c.text)}</p>`);
   return [
     `<fieldset id="${frame.name}">`,
     `<legend>${escapeHtml(frame.text)}</legend>`,

@@ -7,10 +7,10 @@
 //
 //   core.formControls()  -> [{kind: "Frame", name: "Frame1", text: "datos de entrada", tab: 0,
 //                             bound: 0, inFrame: false, input: "", result: false,
-//                             hasHelp: false}, ...
+//                             action: "", hasHelp: false}, ...
 //                            {kind: "TextBox", name: "txt_ne", text: "750", tab: 1,
 //                             bound: 4096, inFrame: true, input: "ne", result: false,
-//                             hasHelp: true}, ...]
+//                             action: "", hasHelp: true}, ...]
 //   core.loads()         -> ["Ligera", "Choque Moderado", "Choque Pesado"]
 //   core.loadPrompt()    -> "(Seleccione Tipo de Carga)"
 
@@ -49,6 +49,15 @@ std::string_view LabelName(ResultLabel label) { return ControlFor(label).name; }
 // The calculation's own name for each input, the keys of calculate()'s argument.
 constexpr std::array<std::string_view, 7> kInputKeys = {"ne",   "ns",    "Pm",      "Z1",
                                                         "Paso", "carga", "impulsor"};
+
+std::string_view ActionName(Action action) {
+  switch (action) {
+    case Action::Calculate: return "calculate";
+    case Action::ShowTable: return "table";
+    case Action::ChooseChain: return "chain";
+  }
+  return {};
+}
 
 std::string_view KindName(ControlKind kind) {
   switch (kind) {
@@ -164,6 +173,8 @@ val FormControls() {
     const Input* input = std::get_if<Input>(&control.role);
     entry.set("input", input ? Own(kInputKeys[static_cast<std::size_t>(*input)]) : std::string());
     entry.set("result", std::holds_alternative<ResultLabel>(control.role));
+    const Action* action = std::get_if<Action>(&control.role);
+    entry.set("action", action ? Own(ActionName(*action)) : std::string());
     entry.set("hasHelp", !control.help.empty());
     controls.call<void>("push", entry);
   }

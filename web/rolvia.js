@@ -8,6 +8,10 @@
 // self-contained page as it stands.
 
 const byId = (id) => document.getElementById(id);
+// The form's controls are written from the table the desktop's window is
+// built from; the script knows them by what they do.
+const control = (selector) => document.querySelector(selector);
+const button = (action) => control(`[data-action="${action}"]`);
 
 // The separators of the browser's language, as the desktop takes them from
 // the system's settings. Read from a number of five digits: Spanish does not
@@ -43,17 +47,12 @@ class Page {
   constructor(core, format) {
     this.core = core;
     this.calculator = new core.Calculator(format.decimal, format.group);
-    // The form's controls, from the table the page was written from: the
-    // seven inputs by the calculation's name for each, and the result labels.
-    const controls = core.formControls();
-    this.inputs = controls.filter((c) => c.input).map((c) => [c.input, c.name]);
-    this.results = controls.filter((c) => c.result).map((c) => c.name);
     this.help = new Map();
     this.note = core.earlierCalculationNote();
-    for (const control of controls.filter((c) => c.hasHelp)) {
-      const help = this.calculator.help(control.name);
-      this.help.set(control.name, help);
-      this.describe(control.name, help);
+    for (const { id } of document.querySelectorAll("[data-help]")) {
+      const help = this.calculator.help(id);
+      this.help.set(id, help);
+      this.describe(id, help);
     }
   }
 
@@ -64,11 +63,11 @@ class Page {
 
   calculate() {
     const texts = {};
-    for (const [input, id] of this.inputs) texts[input] = byId(id).value;
+    for (const box of document.querySelectorAll("[data-input]")) texts[box.dataset.input] = box.value;
     const result = this.calculator.calculate(texts);
     for (const line of result.lines) byId(line.label).textContent = line.text;
     const stale = new Set(result.stale);
-    for (const id of this.results) {
+    for (const { id } of document.querySelectorAll("[data-result]")) {
       const earlier = stale.has(id);
       byId(id).classList.toggle("stale", earlier);
       const help = this.help.get(id);
@@ -165,9 +164,9 @@ class Page {
 
 function start() {
   const format = numberFormatFor(navigator.language);
-  const ne = byId("txt_ne");
-  ne.focus();
-  ne.select();
+  const first = control("[data-input]");
+  first.focus();
+  first.select();
 
   const ready = loadCore().then(
     (core) => new Page(core, format),
@@ -183,19 +182,19 @@ function start() {
     },
   );
   // A click before the core has loaded is answered once it has.
-  const whenReady = (id, action) =>
-    byId(id).addEventListener("click", () => {
-      ready.then(action, () => {});
+  const whenReady = (action, run) =>
+    button(action).addEventListener("click", () => {
+      ready.then(run, () => {});
     });
-  whenReady("cmd_Calcular", (page) => page.calculate());
+  whenReady("calculate", (page) => page.calculate());
   // Two clicks while the core loads open the dialog once.
-  whenReady("cmd_Cadena", (page) => {
+  whenReady("chain", (page) => {
     const selection = byId("frm_Cadena");
     if (selection.open) return;
     page.showSelection();
     selection.showModal();
   });
-  byId("frm_Cadena").addEventListener("close", () => byId("cmd_Cadena").focus());
+  byId("frm_Cadena").addEventListener("close", () => button("chain").focus());
 
   // The table is the page's own and opens at once; the drive's point is
   // marked once the core has loaded, which it has for any calculation.
@@ -204,12 +203,12 @@ function start() {
   ready.then((page) => {
     loaded = page;
   }, () => {});
-  byId("cmd_Tabla").addEventListener("click", () => {
+  button("table").addEventListener("click", () => {
     const cell = loaded && loaded.markTable();
     table.showModal();
     if (cell) cell.scrollIntoView({ block: "center", inline: "center" });
   });
-  table.addEventListener("close", () => byId("cmd_Tabla").focus());
+  table.addEventListener("close", () => button("table").focus());
   ready.then(
     () => {
       document.documentElement.dataset.core = "ready";
