@@ -5,10 +5,26 @@
 
 #include <utility>
 
+#include "calc/service_factor.h"
+#include "texts/control_help.h"
 #include "texts/error_text.h"
 #include "texts/main_form.h"
+#include "texts/result_help_text.h"
 
 namespace rolvia {
+namespace {
+
+// What a text means to the calculation: a list's text is the entry it reads
+// as, any other text itself.
+std::string_view AsRead(Input input, std::string_view text) {
+  if (input != Input::carga && input != Input::impulsor) return text;
+  for (std::string_view entry : ListEntries(input)) {
+    if (entry == text) return entry;
+  }
+  return text;
+}
+
+}  // namespace
 
 DriveInputs InputTexts::View() const {
   DriveInputs inputs;
@@ -43,17 +59,74 @@ Calculation DriveSession::Calculate(const InputTexts& texts, const LineSink& del
   // calculation has just read them.
   if (!result.error) completed_ = CompletedDriveOf(inputs, format_, state_);
 
-  LabelSet written;
-  for (const ResultLine& line : result.lines) written.set(static_cast<std::size_t>(line.label));
-  shown_ |= written;
-  result.earlier = shown_ & ~written;
+  written_.reset();
+  for (const ResultLine& line : result.lines) written_.set(static_cast<std::size_t>(line.label));
+  shown_ |= written_;
+  earlier_ = shown_ & ~written_;
+  result.earlier = earlier_;
   return result;
 }
 
-SelectionPage DriveSession::Selection() const {
-  return SelectionPageFor(completed_, calculated(), format_);
+std::vector<InputChange> DriveSession::ChangedInputs(const InputTexts& now) const {
+  std::vector<InputChange> changes;
+  if (!last_inputs_) return changes;
+  for (std::size_t k = 0; k < kInputFields.size(); ++k) {
+    const auto input = static_cast<Input>(k);
+    const std::string& before = (*last_inputs_)[input];
+    if (AsRead(input, before) != AsRead(input, now[input])) {
+      changes.push_back({input, before, now[input]});
+    }
+  }
+  return changes;
 }
 
-TablePoint DriveSession::TablePointOfDrive() const { return TablePointFor(completed_, format_); }
+LineMarks DriveSession::Marks(const InputTexts& now) const {
+  LineMarks marks;
+  marks.earlier = earlier_;
+  if (!ChangedInputs(now).empty()) marks.changed = written_;
+  return marks;
+}
+
+std::string DriveSession::ResultHelp(ResultLabel label, const LineMarks& marks) const {
+  std::string help = HelpFor(ControlFor(label).name, format_);
+  const auto index = static_cast<std::size_t>(label);
+  const bool of_the_chain = label == ResultLabel::L || label == ResultLabel::C ||
+                            label == ResultLabel::Cin || label == ResultLabel::L_;
+  if (of_the_chain && completed_ && !marks.earlier[index]) {
+    if (const SelectionOutcome outcome = SelectChain(*completed_); !outcome.unratable) {
+      help += '\n';
+      help += RealChainNote(outcome.selection.chain, format_);
+    }
+  }
+  if (marks.earlier[index]) {
+    help += '\n';
+    help += EarlierCalculationNote();
+  } else if (marks.changed[index]) {
+    help += '\n';
+    help += ChangedInputsNote();
+  }
+  return help;
+}
+
+SelectionPage DriveSession::Selection(const InputTexts& now) const {
+  SelectionPage page = SelectionPageFor(completed_, calculated(), format_);
+  if (completed_) {
+    if (const auto changes = ChangedInputs(now); !changes.empty()) {
+      page.changed = ChangedInputsSentence(changes);
+    }
+  }
+  return page;
+}
+
+TablePoint DriveSession::TablePointOfDrive(const InputTexts& now) const {
+  TablePoint point = TablePointFor(completed_, format_);
+  if (completed_) {
+    if (const auto changes = ChangedInputs(now); !changes.empty()) {
+      point.text = ChangedInputsSentence(changes) + " " + point.text;
+      point.stale = true;
+    }
+  }
+  return point;
+}
 
 }  // namespace rolvia

@@ -18,6 +18,7 @@
 #include "calc/drive_state.h"
 #include "calc/number_format.h"
 #include "calc/result_line.h"
+#include "texts/changed_inputs_text.h"
 #include "texts/selection_texts.h"
 #include "texts/table_point_text.h"
 
@@ -55,6 +56,19 @@ struct CalculationError {
   std::string_view focus;  // the control that gets the focus: "txt_Pm"
 };
 
+// How the result labels are to be drawn for the texts that show now. A
+// label in either set is drawn as an earlier calculation's; its help says
+// why.
+struct LineMarks {
+  // Not reached by the last calculation, though an earlier one wrote them.
+  LabelSet earlier;
+  // Written by the last calculation, whose inputs have changed since.
+  LabelSet changed;
+
+  LabelSet any() const { return earlier | changed; }
+  friend bool operator==(const LineMarks&, const LineMarks&) = default;
+};
+
 // What one press of "Cacular" leaves for a front end to show.
 struct Calculation {
   std::vector<ResultLine> lines;  // in step order
@@ -79,7 +93,11 @@ struct Calculation {
 //   c = session.Calculate(texts);
 //     c.lines: "FS= 1,3"; c.error: step Pd, focus "txt_Pm", "La casilla Pm está vacía.";
 //     c.earlier: the ten labels after FS, which still show the first calculation's lines
-//   session.Selection().notice: the request to run "Cacular" again
+//   session.Selection(texts).notice: the request to run "Cacular" again
+//
+// Between calculations, a front end asks it how to mark the lines for what
+// the boxes show now: typing Pm 30 after a calculation with Pm 10 marks
+// every line that calculation wrote, and typing 10 back clears them.
 class DriveSession {
  public:
   explicit DriveSession(NumberFormat format);
@@ -88,10 +106,22 @@ class DriveSession {
   // given) as soon as its step is done, and returns all it leaves to show.
   Calculation Calculate(const InputTexts& texts, const LineSink& deliver = {});
 
+  // The inputs whose texts `now` differ from those of the last calculation,
+  // in the order of the form; nothing before the first calculation. Texts
+  // are compared as typed ("5" and "5,0" differ), but a list's by the entry
+  // each reads as.
+  std::vector<InputChange> ChangedInputs(const InputTexts& now) const;
+  // How to mark the lines while the boxes and lists show `now`.
+  LineMarks Marks(const InputTexts& now) const;
+  // A result label's help: what it means, then, for a line of the real
+  // chain, the whole chain for 40 pitches, then why it is marked.
+  std::string ResultHelp(ResultLabel label, const LineMarks& marks) const;
+
   // The chain selection and the No. 80 table's point, for the most recent
-  // calculation that delivered all eleven lines.
-  SelectionPage Selection() const;
-  TablePoint TablePointOfDrive() const;
+  // calculation that delivered all eleven lines; their first line says so
+  // when `now` differs from that calculation's inputs.
+  SelectionPage Selection(const InputTexts& now) const;
+  TablePoint TablePointOfDrive(const InputTexts& now) const;
 
   const NumberFormat& format() const { return format_; }
   const DriveState& state() const { return state_; }
@@ -104,7 +134,9 @@ class DriveSession {
  private:
   NumberFormat format_;
   DriveState state_;
-  LabelSet shown_;  // the labels that show a result rather than their placeholder
+  LabelSet shown_;    // the labels that show a result rather than their placeholder
+  LabelSet written_;  // those the last calculation wrote
+  LabelSet earlier_;  // those it did not, which still show an earlier one's
   std::optional<InputTexts> last_inputs_;
   std::optional<CompletedDrive> completed_;
 };

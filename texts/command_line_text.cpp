@@ -19,7 +19,8 @@ std::string Line(std::string_view text) { return "rolvia: " + std::string(text) 
 std::string HelpText() {
   return "Uso: rolvia [OPCIÓN]...\n"
          "Calculadora, en español, para el diseño preliminar de una transmisión por\n"
-         "cadena de rodillos simple. Abre su ventana principal.\n"
+         "cadena de rodillos: la transmisión, y la cadena que transmite la potencia de\n"
+         "diseño, con una a cuatro hileras. Abre su ventana principal.\n"
          "\n"
          "  -h, --help     muestra esta ayuda y termina\n"
          "  -V, --version  muestra la versión y termina\n"

@@ -3,6 +3,7 @@
 
 #include "texts/control_help.h"
 
+#include <array>
 #include <string>
 
 #include "texts/main_form.h"
@@ -23,7 +24,22 @@ void Replace(std::string& text, std::string_view field, std::string_view by) {
   if (const auto at = text.find(field); at != std::string::npos) text.replace(at, field.size(), by);
 }
 
+// In the order of the service-factor table's rows and columns.
+constexpr std::array<std::string_view, 3> kLoadHelp = {
+    "Carga uniforme, sin choques: ventiladores, bombas centrífugas, transportadores de carga "
+    "uniforme.",
+    "Choques moderados: máquinas herramienta, grúas, transportadores pesados, mezcladoras.",
+    "Choques fuertes: prensas, molinos de martillos, trituradoras, transportadores alternativos."};
+constexpr std::array<std::string_view, 3> kDriverHelp = {
+    "Motor de combustión con acoplamiento o transmisión hidráulica.", "Motor eléctrico o turbina.",
+    "Motor de combustión con acoplamiento mecánico."};
+
 }  // namespace
+
+std::string_view ListEntryHelp(Input list, std::size_t entry) {
+  const auto& help = list == Input::carga ? kLoadHelp : kDriverHelp;
+  return entry < help.size() ? help[entry] : std::string_view();
+}
 
 std::string HelpFor(std::string_view name, const NumberFormat& format) {
   const FormControl* control = FindControl(name);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/diagnosis.h"
 #include "calc/number_format.h"
 
 namespace rolvia {
@@ -21,5 +22,13 @@ namespace rolvia {
 //
 // The help is UTF-8, with a line break where a tooltip would grow too wide.
 std::string HelpFor(std::string_view name, const NumberFormat& format);
+
+// What an entry of a list means, as the published service-factor tables
+// mean it: the tooltip of that entry. `list` is Input::carga or
+// Input::impulsor, `entry` its place in ListEntries(list):
+//
+//   ListEntryHelp(Input::impulsor, 0) ==
+//     "Motor de combustión con acoplamiento o transmisión hidráulica."
+std::string_view ListEntryHelp(Input list, std::size_t entry);
 
 }  // namespace rolvia

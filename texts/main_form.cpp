@@ -50,7 +50,10 @@ const std::array<FormControl, 29> kMainForm = {
            "Con el tipo de impulsor da el factor de servicio FS."}),
   InFrame({K::WrappedCaption, "Label8", "Tipo de Impulsor", {240, 2280, 615, 495}}),
   InFrame({K::List, "cbo_Impulsor", "(Seleccione Tipo de Impulsor)", {1080, 2400, 2415, 315}, 9, Input::impulsor, kBoxLength,
-           "Tipo de impulsor: elija Impulsor Hidráulico, Motor Electrico o Motor de Combustion.\n"
+           "Tipo de impulsor, como lo entienden las tablas de factores de servicio:\n"
+           "Impulsor Hidráulico: motor de combustión con acoplamiento o transmisión hidráulica;\n"
+           "Motor Electrico: motor eléctrico o turbina;\n"
+           "Motor de Combustion: motor de combustión con acoplamiento mecánico.\n"
            "Con el tipo de carga da el factor de servicio FS."}),
   InFrame({K::Caption, "Label5", "Z1", {240, 3240, 195, 195}}),
   InFrame({K::TextBox, "txt_Z1", "20", {600, 3240, 1695, 285}, 5, Input::Z1, kBoxLength,

@@ -86,6 +86,9 @@ std::string RealChainText(const ChainSelection& selection, const NumberFormat& f
 // Everything the window shows, in its order. With `notice` set the window
 // shows it alone; otherwise everything else.
 struct SelectionPage {
+  // Set, by the drive session, when the inputs have changed since the
+  // calculation the page is for; shown first, above everything else.
+  std::string changed;
   std::string notice;
   std::string rated;
   std::string table_title;

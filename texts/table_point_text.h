@@ -25,9 +25,12 @@ namespace rolvia {
 // No cell, with "fuera de la tabla", when the teeth or speed lie outside the
 // table; no cell, and a sentence sending the user to "Elegir cadena", for
 // any pitch but 1; neither cell nor text without a complete calculation.
+// `stale` is set, by the drive session, when the inputs have changed since
+// that calculation; the text then says so first.
 struct TablePoint {
   std::optional<TableCell> cell;
   std::string text;
+  bool stale = false;
 };
 TablePoint TablePointFor(const std::optional<CompletedDrive>& completed,
                          const NumberFormat& format);

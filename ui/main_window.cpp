@@ -24,6 +24,8 @@
 #include "texts/main_form.h"
 #include "ui/copyable_label.h"
 #include "ui/layout_font.h"
+#include "ui/list_accessibility.h"
+#include "ui/mark_colour.h"
 #include "ui/selection_window.h"
 #include "ui/table_window.h"
 #include "ui/twips.h"
@@ -88,7 +90,11 @@ QComboBox* NewList(const QString& prompt, Input feeds, int bound, QWidget* paren
   // The lists are fixed: what is typed in them is used as it stands, never added.
   list->setInsertPolicy(QComboBox::NoInsert);
   list->completer()->setCaseSensitivity(Qt::CaseSensitive);
-  for (std::string_view entry : ListEntries(feeds)) list->addItem(Text(entry));
+  const auto& entries = ListEntries(feeds);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    list->addItem(Text(entries[k]));
+    list->setItemData(static_cast<int>(k), Text(ListEntryHelp(feeds, k)), Qt::ToolTipRole);
+  }
   list->setCurrentIndex(-1);
   list->setEditText(prompt);
   list->lineEdit()->setCursorPosition(0);  // from its start
@@ -140,6 +146,11 @@ MainWindow::MainWindow(NumberFormat format, QWidget* parent)
   // Selected, so that the first number typed replaces the default.
   focus_order.begin()->second->setFocus();
   inputs_[static_cast<std::size_t>(Input::ne)]->selectAll();
+
+  // Whatever is typed after a calculation may make its lines an earlier one's.
+  for (QLineEdit* box : inputs_) {
+    connect(box, &QLineEdit::textChanged, this, [this] { markLines(false); });
+  }
 }
 
 QWidget* MainWindow::create(const FormControl& control, QWidget* container) {
@@ -162,6 +173,8 @@ QWidget* MainWindow::create(const FormControl& control, QWidget* container) {
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(text, container);
       box->setMaxLength(control.bound);
+      // Enter in a box calculates, as a form's Enter submits it.
+      connect(box, &QLineEdit::returnPressed, this, &MainWindow::calculate);
       inputs_[static_cast<std::size_t>(std::get<Input>(control.role))] = box;
       widget = box;
       break;
@@ -170,12 +183,16 @@ QWidget* MainWindow::create(const FormControl& control, QWidget* container) {
       const Input feeds = std::get<Input>(control.role);
       auto* list = NewList(text, feeds, control.bound, container);
       inputs_[static_cast<std::size_t>(feeds)] = list->lineEdit();
+      // Named by its caption, which is the row before it, not by the text it
+      // shows; before anything asks for its interface.
+      NameListByItsCaption(list);
+      list->setAccessibleName(Text((&control - 1)->text));
       widget = list;
       break;
     }
     case ControlKind::Button: {
       auto* button = new QPushButton(text, container);
-      // Enter presses a button that has the focus; no button is pressed from elsewhere.
+      // Enter presses a button that has the focus; from a box it calculates.
       button->setAutoDefault(true);
       switch (std::get<Action>(control.role)) {
         case Action::Calculate:
@@ -218,14 +235,18 @@ QWidget* MainWindow::create(const FormControl& control, QWidget* container) {
   return widget;
 }
 
-void MainWindow::calculate() {
+InputTexts MainWindow::texts() const {
   InputTexts texts;
   for (std::size_t k = 0; k < inputs_.size(); ++k) {
     texts[static_cast<Input>(k)] = inputs_[k]->text().toStdString();
   }
+  return texts;
+}
+
+void MainWindow::calculate() {
   const Calculation result =
-      session_.Calculate(texts, [this](const ResultLine& line) { apply(line); });
-  markEarlierLines(result.earlier);
+      session_.Calculate(texts(), [this](const ResultLine& line) { apply(line); });
+  markLines(true);
   if (result.error) {
     report(result.error->message, result.error->hint);
     focusInput(result.error->diagnosis.input);
@@ -236,7 +257,8 @@ void MainWindow::report(const std::string& text, const std::string& hint) {
   // One box for every message: each new box would give its button a new
   // icon, whose picture Qt keeps in its pixmap cache until the cache fills.
   if (!message_) {
-    message_ = new QMessageBox(QMessageBox::Critical, "Rolvia", {}, QMessageBox::Ok, this);
+    // Every message is about what was typed: a warning, not a failure of the program.
+    message_ = new QMessageBox(QMessageBox::Warning, "Rolvia", {}, QMessageBox::Ok, this);
     message_->setDefaultButton(QMessageBox::Ok);
   }
   message_->setText(Text(text));
@@ -252,20 +274,26 @@ void MainWindow::focusInput(Input input) {
   box->selectAll();  // what is typed at once replaces the value at fault
 }
 
-void MainWindow::markEarlierLines(const LabelSet& now) {
-  for (std::size_t index = 0; index < results_.size(); ++index) {
-    const bool earlier = now[index];
-    if (earlier == earlier_[index]) continue;
-    earlier_[index] = earlier;
+void MainWindow::markLines(bool calculated) {
+  const LineMarks marks = session_.Marks(texts());
+  // A keystroke that changes no mark leaves the labels alone; a calculation
+  // changes the chain lines' help too.
+  if (marks == marks_ && !calculated) return;
+  marks_ = marks;
+  const LabelSet marked = marks.any();
+  for (const ResultLabel name : kResultLabels) {
+    const auto index = static_cast<std::size_t>(name);
     QLabel* label = results_[index];
     QPalette palette = label->parentWidget()->palette();
-    if (earlier) {
-      palette.setColor(QPalette::WindowText,
-                       palette.color(QPalette::Disabled, QPalette::WindowText));
+    QFont font = label->parentWidget()->font();
+    if (marked[index]) {
+      palette.setColor(QPalette::WindowText, MarkColour(palette));
+      font.setItalic(true);
     }
     label->setPalette(palette);
-    QString help = Text(HelpFor(label->objectName().toStdString(), session_.format()));
-    if (earlier) help += '\n' + Text(EarlierCalculationNote());
+    label->setFont(font);
+    label->adjustSize();
+    const QString help = Text(session_.ResultHelp(name, marks));
     label->setToolTip(help);
     label->setAccessibleDescription(help);
   }
@@ -297,13 +325,13 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::showTable() {
   if (!table_) table_ = new TableWindow(this);
-  table_->showPoint(session_.TablePointOfDrive());
+  table_->showPoint(session_.TablePointOfDrive(texts()));
   table_->exec();
 }
 
 void MainWindow::chooseChain() {
   if (!selection_) selection_ = new SelectionWindow(session_.format(), this);
-  selection_->showPage(session_.Selection());
+  selection_->showPage(session_.Selection(texts()));
   selection_->exec();
 }
 

@@ -50,9 +50,13 @@ class MainWindow : public QWidget {
   void showTable();
   void chooseChain();
   void apply(const ResultLine& line);
-  // Draws the result lines of an earlier calculation in the disabled
-  // colour, with a note in their help; the others go back to normal.
-  void markEarlierLines(const LabelSet& earlier);
+  // The texts the boxes and lists show now.
+  InputTexts texts() const;
+  // Draws the result lines as the session marks them for what the boxes
+  // show now: a line of an earlier calculation in a grey that still reads,
+  // and in italics, with a note in its help; the others as usual. Just
+  // after a calculation, every label's help is written anew.
+  void markLines(bool calculated);
   void report(const std::string& text, const std::string& hint);
   // Puts the focus on the box or list that holds the input, its text selected.
   void focusInput(Input input);
@@ -63,7 +67,7 @@ class MainWindow : public QWidget {
   // Each box, and each list's line edit, by the input it feeds.
   std::array<QLineEdit*, 7> inputs_{};
   std::array<QLabel*, kResultLabels.size()> results_{};
-  LabelSet earlier_;                      // the labels drawn as an earlier calculation's
+  LineMarks marks_;                       // how the result labels are drawn
   TableWindow* table_ = nullptr;          // created on first use, then kept hidden
   SelectionWindow* selection_ = nullptr;  // likewise
   QMessageBox* message_ = nullptr;        // the error message, likewise

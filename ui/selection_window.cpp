@@ -61,7 +61,9 @@ QString TableHtml(const SelectionPage& page) {
 // The page as rich text, in the order the texts give it.
 QString PageHtml(const SelectionPage& page) {
   if (!page.notice.empty()) return Paragraph(page.notice);
-  QString html = Paragraph(page.rated);
+  // Above all else: what follows is for a calculation the boxes no longer show.
+  QString html = page.changed.empty() ? QString() : "<p><b>" + Html(page.changed) + "</b></p>";
+  html += Paragraph(page.rated);
   html += "<p><b>" + Html(page.table_title) + "</b></p>";
   html += TableHtml(page);
   html += "<p><small>" + Html(page.legend) + "</small></p>";
@@ -76,9 +78,9 @@ QString PageHtml(const SelectionPage& page) {
 // default boxes on 16 teeth, which break one rule.
 SelectionPage SizingPage(const NumberFormat& format) {
   DriveSession sizing(format);
-  sizing.Calculate(
-      InputTexts({"750", "325", "5", "16", ".5", "Choque Moderado", "Motor Electrico"}));
-  return sizing.Selection();
+  const InputTexts texts({"750", "325", "5", "16", ".5", "Choque Moderado", "Motor Electrico"});
+  sizing.Calculate(texts);
+  return sizing.Selection(texts);
 }
 
 }  // namespace

@@ -28,10 +28,14 @@ class CellMark : public QWidget {
   }
 
   const std::optional<TableCell>& cell() const { return cell_; }
-  void setCell(const std::optional<TableCell>& cell) {
+  // A stale cell is of a calculation whose inputs have changed since: its
+  // frame is dashed.
+  void setCell(const std::optional<TableCell>& cell, bool stale) {
     cell_ = cell;
+    stale_ = stale;
     update();
   }
+  bool stale() const { return stale_; }
 
   // Where the cell lies on the stretched picture, in this widget's pixels.
   QRectF cellRect() const { return OnScreen(CellInPicture()); }
@@ -47,7 +51,7 @@ class CellMark : public QWidget {
     p.drawRect(OnScreen(QRectF(kLeft, RowY(cell_->row), kTeethColumn, kRow)));
     p.drawRect(
         OnScreen(QRectF(ColumnX(cell_->column), kTableTop + kBandHeight, kColumn, kHeaderHeight)));
-    p.setPen(QPen(red, 3));
+    p.setPen(QPen(red, 3, stale_ ? Qt::DashLine : Qt::SolidLine));
     p.fillRect(cellRect(), QColor(200, 0, 0, 40));
     p.drawRect(cellRect());
   }
@@ -67,6 +71,7 @@ class CellMark : public QWidget {
   }
 
   std::optional<TableCell> cell_;
+  bool stale_ = false;
 };
 
 TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
@@ -119,7 +124,7 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void TableWindow::showPoint(const TablePoint& point) {
-  mark_->setCell(point.cell);
+  mark_->setCell(point.cell, point.stale);
   point_->setText(QString::fromStdString(point.text));
 }
 

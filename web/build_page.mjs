@@ -84,9 +84,11 @@ function ratingTable(csv, words) {
 
 // A list opens on its prompt, which is not an entry and cannot be chosen
 // again; the calculation reads it as the desktop's does.
+// Each entry says what it means, as the desktop's entries do in their tooltips.
 function options(prompt, entries) {
   const prompted = `<option selected disabled>${escapeHtml(prompt)}</option>`;
-  return [prompted, ...entries.map((e) => `<option>${escapeHtml(e)}</option>`)].join("\n");
+  const entry = (e) => `<option title="${escapeHtml(e.help)}">${escapeHtml(e.text)}</option>`;
+  return [prompted, ...entries.map(entry)].join("\n");
 }
 
 // The main window's form, from its table of controls: Frame1 with the
@@ -110,7 +112,7 @@ function form(controls) {
       case "List":
         return (
           `<select ${common(c)}${described(c)}>\n` +
-          options(c.text, c.input === "carga" ? core.loads() : core.drivers()) +
+          options(c.text, c.entries) +
           "\n</select>"
         );
       default:

@@ -31,12 +31,20 @@ namespace rolvia {
 // and stale names the result labels that show a line of an earlier
 // calculation. calculator.help("txt_Pm") is the control's tooltip.
 //
+// Whenever a box or a list changes, calculator.marks(texts) says how each
+// result line is to be shown for what the form holds now, with its help:
+//
+//   -> [{label: "lbl_Pd", marked: true, help: "PD: potencia de diseño, ...\nLos datos
+//        cambiaron después de este cálculo: pulse «Cacular»."}, ...]
+//
+// (calculate() gives the same as `marks` for the texts it calculated.)
+//
 // What the chain-selection dialog and the No. 80 table show comes from the
 // most recent calculation that delivered all eleven lines, as on the
 // desktop. After the calculation above:
 //
-//   calculator.selection()
-//   -> {notice: "", rated: "Se elige la cadena para PD = 6,50 hp (4,85 kW) ...",
+//   calculator.selection(texts)
+//   -> {changed: "", notice: "", rated: "Se elige la cadena para PD = 6,50 hp (4,85 kW) ...",
 //       tableTitle: "Potencia nominal en hp, con 20 dientes a 750 rpm:",
 //       header: ["Cadena", "Paso (pulg)", "1 hilera", ...],
 //       rows: [["▶ n.º 40", "0,5", "5,04", "8,56 ✓", "12,59 ✓", "16,62 ✓", "II"], ...],
@@ -47,19 +55,23 @@ namespace rolvia {
 //
 // and before any calculation, or after one that stopped, only
 // {notice: "Todavía no hay ningún cálculo. ..."} (typed: null, the rest
-// empty). calculator.tablePoint() is the No. 80 table's cell to mark, by
-// its row's teeth and its column's speed, and the sentence beside the legend:
+// empty); `changed` is the first line while `texts` differ from the
+// calculation's. calculator.tablePoint(texts) is the No. 80 table's cell to
+// mark, by its row's teeth and its column's speed, and the sentence beside
+// the legend, stale while `texts` differ:
 //
-//   -> {cell: null, text: "Esta tabla es de la cadena n.º 80, de Paso 1. ..."}
-//   with Paso 1: {cell: {teeth: 20, rpm: 700}, text: "Casilla marcada: la más cercana, ..."}
+//   -> {cell: null, stale: false, text: "Esta tabla es de la cadena n.º 80, de Paso 1. ..."}
+//   with Paso 1: {cell: {teeth: 20, rpm: 700}, stale: false,
+//                 text: "Casilla marcada: la más cercana, ..."}
 class Calculator {
  public:
   Calculator(std::string decimal, std::string group);
 
   emscripten::val Calculate(const emscripten::val& texts);
   std::string Help(const std::string& control) const;
-  emscripten::val Selection() const;
-  emscripten::val TablePoint() const;
+  emscripten::val Marks(const emscripten::val& texts) const;
+  emscripten::val Selection(const emscripten::val& texts) const;
+  emscripten::val TablePoint(const emscripten::val& texts) const;
 
   const DriveSession& session() const { return session_; }
 

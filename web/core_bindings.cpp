@@ -11,8 +11,11 @@
 //                            {kind: "TextBox", name: "txt_ne", text: "750", tab: 1,
 //                             bound: 4096, inFrame: true, input: "ne", result: false,
 //                             action: "", hasHelp: true}, ...]
-//   core.loads()         -> ["Ligera", "Choque Moderado", "Choque Pesado"]
-//   core.loadPrompt()    -> "(Seleccione Tipo de Carga)"
+//
+// A list's text is its prompt, and its entries come with their help:
+//
+//   {kind: "List", name: "cbo_Carga", text: "(Seleccione Tipo de Carga)", ...,
+//    entries: [{text: "Ligera", help: "Carga uniforme, sin choques: ..."}, ...]}
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -72,16 +75,34 @@ std::string_view KindName(ControlKind kind) {
   return {};
 }
 
+InputTexts TextsOf(const val& texts) {
+  InputTexts inputs;
+  for (std::size_t k = 0; k < kInputKeys.size(); ++k) {
+    inputs[static_cast<Input>(k)] = texts[Own(kInputKeys[k])].as<std::string>();
+  }
+  return inputs;
+}
+
+val MarksOf(const DriveSession& session, const LineMarks& marks) {
+  val labels = val::array();
+  const LabelSet marked = marks.any();
+  for (const ResultLabel label : kResultLabels) {
+    val entry = val::object();
+    entry.set("label", Own(LabelName(label)));
+    entry.set("marked", static_cast<bool>(marked[static_cast<std::size_t>(label)]));
+    entry.set("help", session.ResultHelp(label, marks));
+    labels.call<void>("push", entry);
+  }
+  return labels;
+}
+
 }  // namespace
 
 Calculator::Calculator(std::string decimal, std::string group)
     : session_(NumberFormat{std::move(decimal), std::move(group)}) {}
 
 val Calculator::Calculate(const val& texts) {
-  InputTexts inputs;
-  for (std::size_t k = 0; k < kInputKeys.size(); ++k) {
-    inputs[static_cast<Input>(k)] = texts[Own(kInputKeys[k])].as<std::string>();
-  }
+  const InputTexts inputs = TextsOf(texts);
   const Calculation calculation = session_.Calculate(inputs);
 
   val lines = val::array();
@@ -110,16 +131,22 @@ val Calculator::Calculate(const val& texts) {
   result.set("lines", lines);
   result.set("error", error);
   result.set("stale", stale);
+  result.set("marks", MarksOf(session_, session_.Marks(inputs)));
   return result;
+}
+
+val Calculator::Marks(const val& texts) const {
+  return MarksOf(session_, session_.Marks(TextsOf(texts)));
 }
 
 std::string Calculator::Help(const std::string& control) const {
   return HelpFor(control, session_.format());
 }
 
-val Calculator::Selection() const {
-  const SelectionPage page = session_.Selection();
+val Calculator::Selection(const val& texts) const {
+  const SelectionPage page = session_.Selection(TextsOf(texts));
   val result = val::object();
+  result.set("changed", page.changed);
   result.set("notice", page.notice);
   result.set("rated", page.rated);
   result.set("tableTitle", page.table_title);
@@ -144,8 +171,8 @@ val Calculator::Selection() const {
   return result;
 }
 
-val Calculator::TablePoint() const {
-  const rolvia::TablePoint point = session_.TablePointOfDrive();
+val Calculator::TablePoint(const val& texts) const {
+  const rolvia::TablePoint point = session_.TablePointOfDrive(TextsOf(texts));
   val result = val::object();
   val cell = val::null();
   if (point.cell) {
@@ -154,6 +181,7 @@ val Calculator::TablePoint() const {
     cell.set("rpm", kTableSpeeds[point.cell->column]);
   }
   result.set("cell", cell);
+  result.set("stale", point.stale);
   result.set("text", point.text);
   return result;
 }
@@ -176,16 +204,22 @@ val FormControls() {
     const Action* action = std::get_if<Action>(&control.role);
     entry.set("action", action ? Own(ActionName(*action)) : std::string());
     entry.set("hasHelp", !control.help.empty());
+    val entries = val::array();
+    if (control.kind == ControlKind::List) {
+      const auto& texts = ListEntries(*input);
+      for (std::size_t k = 0; k < texts.size(); ++k) {
+        val listed = val::object();
+        listed.set("text", Own(texts[k]));
+        listed.set("help", Own(ListEntryHelp(*input, k)));
+        entries.call<void>("push", listed);
+      }
+    }
+    entry.set("entries", entries);
     controls.call<void>("push", entry);
   }
   return controls;
 }
 
-std::string EarlierNote() { return Own(EarlierCalculationNote()); }
-std::string LoadPrompt() { return Own(ControlFor(Input::carga).text); }
-std::string DriverPrompt() { return Own(ControlFor(Input::impulsor).text); }
-val Loads() { return Strings(ListEntries(Input::carga)); }
-val Drivers() { return Strings(ListEntries(Input::impulsor)); }
 std::string WindowTitle() { return Own(kMainWindowTitle); }
 
 // The words around the rating table, for the page's build.
@@ -217,15 +251,11 @@ EMSCRIPTEN_BINDINGS(rolvia_core) {
       .constructor<std::string, std::string>()
       .function("calculate", &rolvia::Calculator::Calculate)
       .function("help", &rolvia::Calculator::Help)
+      .function("marks", &rolvia::Calculator::Marks)
       .function("selection", &rolvia::Calculator::Selection)
       .function("tablePoint", &rolvia::Calculator::TablePoint);
   emscripten::function("formControls", &rolvia::FormControls);
   emscripten::function("windowTitle", &rolvia::WindowTitle);
-  emscripten::function("earlierCalculationNote", &rolvia::EarlierNote);
-  emscripten::function("loads", &rolvia::Loads);
-  emscripten::function("drivers", &rolvia::Drivers);
-  emscripten::function("loadPrompt", &rolvia::LoadPrompt);
-  emscripten::function("driverPrompt", &rolvia::DriverPrompt);
   emscripten::function("ratingTableText", &rolvia::RatingTableText);
   emscripten::function("selectionWords", &rolvia::SelectionWords);
 }

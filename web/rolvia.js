@@ -47,13 +47,32 @@ class Page {
   constructor(core, format) {
     this.core = core;
     this.calculator = new core.Calculator(format.decimal, format.group);
-    this.help = new Map();
-    this.note = core.earlierCalculationNote();
     for (const { id } of document.querySelectorAll("[data-help]")) {
-      const help = this.calculator.help(id);
-      this.help.set(id, help);
-      this.describe(id, help);
+      this.describe(id, this.calculator.help(id));
     }
+    // Whatever is typed after a calculation may make its lines an earlier one's.
+    for (const box of document.querySelectorAll("[data-input]")) {
+      box.addEventListener(box.tagName === "SELECT" ? "change" : "input", () => this.mark());
+    }
+  }
+
+  // What the boxes and lists hold now, by the calculation's name for each.
+  texts() {
+    const texts = {};
+    for (const box of document.querySelectorAll("[data-input]")) texts[box.dataset.input] = box.value;
+    return texts;
+  }
+
+  // Each result line as the core marks it for what the form holds, with its help.
+  showMarks(marks) {
+    for (const { label, marked, help } of marks) {
+      byId(label).classList.toggle("stale", marked);
+      this.describe(label, help);
+    }
+  }
+
+  mark() {
+    this.showMarks(this.calculator.marks(this.texts()));
   }
 
   describe(id, text) {
@@ -62,24 +81,16 @@ class Page {
   }
 
   calculate() {
-    const texts = {};
-    for (const box of document.querySelectorAll("[data-input]")) texts[box.dataset.input] = box.value;
-    const result = this.calculator.calculate(texts);
+    const result = this.calculator.calculate(this.texts());
     for (const line of result.lines) byId(line.label).textContent = line.text;
-    const stale = new Set(result.stale);
-    for (const { id } of document.querySelectorAll("[data-result]")) {
-      const earlier = stale.has(id);
-      byId(id).classList.toggle("stale", earlier);
-      const help = this.help.get(id);
-      this.describe(id, earlier ? `${help}\n${this.note}` : help);
-    }
+    this.showMarks(result.marks);
     if (result.error) this.report(result.error);
   }
 
   // "Selección de cadena" for the most recent complete calculation, in the
   // order the desktop's window shows it; every text is the core's.
   showSelection() {
-    const page = this.calculator.selection();
+    const page = this.calculator.selection(this.texts());
     const content = byId("txt_Seleccion");
     const add = (parent, tag, text, className) => {
       const element = parent.appendChild(document.createElement(tag));
@@ -93,6 +104,8 @@ class Page {
       add(content, "p", page.notice, "notice");
       return;
     }
+    // Above all else: what follows is for a calculation the form no longer holds.
+    if (page.changed) add(content, "p", page.changed, "changed");
     add(content, "p", page.rated);
     // The title stays in view where the table scrolls sideways, on a phone.
     add(content, "p", page.tableTitle, "sizes-title").id = "tbl_Cadenas_title";
@@ -123,10 +136,10 @@ class Page {
   // The No. 80 table's cell nearest the drive, with its row's teeth and its
   // column's speed, and the sentence beside the legend.
   markTable() {
-    const point = this.calculator.tablePoint();
+    const point = this.calculator.tablePoint(this.texts());
     const table = byId("tn80_table");
     for (const marked of table.querySelectorAll(".mark, .mark-line")) {
-      marked.classList.remove("mark", "mark-line");
+      marked.classList.remove("mark", "mark-line", "stale");
       marked.removeAttribute("aria-current");
     }
     byId("lbl_Punto").textContent = point.text;
@@ -136,6 +149,8 @@ class Page {
     const column = speeds.findIndex((c) => c.textContent === `${point.cell.rpm}`);
     const cell = row.cells[column + 1];
     cell.classList.add("mark");
+    // A calculation whose inputs have changed since: its frame is dashed.
+    cell.classList.toggle("stale", point.stale);
     cell.setAttribute("aria-current", "true");
     row.cells[0].classList.add("mark-line");
     speeds[column].classList.add("mark-line");
@@ -187,6 +202,14 @@ function start() {
       ready.then(run, () => {});
     });
   whenReady("calculate", (page) => page.calculate());
+  // Enter in a box calculates, as on the desktop.
+  for (const box of document.querySelectorAll("input[data-input]")) {
+    box.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" || event.isComposing) return;
+      event.preventDefault();
+      button("calculate").click();
+    });
+  }
   // Two clicks while the core loads open the dialog once.
   whenReady("chain", (page) => {
     const selection = byId("frm_Cadena");

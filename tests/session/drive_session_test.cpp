@@ -56,8 +56,8 @@ TEST(DriveSession, ACompleteCalculation) {
   ASSERT_TRUE(session.completed());
   EXPECT_EQ(session.completed()->Z1, 20);
   EXPECT_EQ(session.completed()->pitch, 0.5);
-  EXPECT_EQ(session.Selection().notice, "");
-  EXPECT_EQ(session.Selection().rows.size(), 8u);
+  EXPECT_EQ(session.Selection(Chosen()).notice, "");
+  EXPECT_EQ(session.Selection(Chosen()).rows.size(), 8u);
 }
 
 // A failure says which step, which box and why, in the user's words, and
@@ -81,8 +81,8 @@ TEST(DriveSession, AFailedCalculationAfterACompleteOne) {
   EXPECT_EQ(c.earlier, later);
   EXPECT_EQ(session.last_inputs(), texts);
   EXPECT_FALSE(session.completed());
-  EXPECT_EQ(session.Selection().notice, FailedCalculationText());
-  EXPECT_EQ(session.TablePointOfDrive().text, "");
+  EXPECT_EQ(session.Selection(texts).notice, FailedCalculationText());
+  EXPECT_EQ(session.TablePointOfDrive(texts).text, "");
 
   // Written again, nothing is earlier.
   EXPECT_TRUE(session.Calculate(Chosen()).earlier.none());
@@ -109,9 +109,11 @@ TEST(DriveSession, EarlierLinesAreThoseShownAndNotWritten) {
 
 TEST(DriveSession, BeforeAnyCalculation) {
   const DriveSession session(kComma);
-  EXPECT_EQ(session.Selection().notice, NoCalculationText());
+  EXPECT_EQ(session.Selection(Chosen()).notice, NoCalculationText());
   EXPECT_FALSE(session.last_inputs());
-  EXPECT_FALSE(session.TablePointOfDrive().cell);
+  EXPECT_FALSE(session.TablePointOfDrive(Chosen()).cell);
+  EXPECT_TRUE(session.ChangedInputs(Chosen()).empty());
+  EXPECT_EQ(session.Marks(Chosen()), LineMarks{});
 }
 
 // The No. 80 point is for the most recent complete calculation: 20 teeth at
@@ -121,10 +123,100 @@ TEST(DriveSession, TheTablePointAtPasoOne) {
   InputTexts texts = Chosen();
   texts[Input::Paso] = "1";
   session.Calculate(texts);
-  const TablePoint point = session.TablePointOfDrive();
+  const TablePoint point = session.TablePointOfDrive(texts);
   ASSERT_TRUE(point.cell);
   EXPECT_EQ(kTableTeeth[point.cell->row], 20);
   EXPECT_EQ(kTableSpeeds[point.cell->column], 700);
+}
+
+// After a calculation, what the boxes show now decides the marks: any input
+// that differs marks every line that calculation wrote, and typing the old
+// texts back clears them; the lines it did not reach keep their own mark.
+TEST(DriveSession, InputsChangedSinceTheCalculation) {
+  DriveSession session(kComma);
+  InputTexts before = Chosen();
+  before[Input::Pm] = "10";
+  before[Input::Paso] = ".625";
+  session.Calculate(before);
+
+  InputTexts now = before;
+  EXPECT_EQ(session.Marks(now), LineMarks{});
+  now[Input::Pm] = "30";
+  now[Input::Paso] = "1";
+  EXPECT_EQ(session.ChangedInputs(now),
+            (std::vector<InputChange>{{Input::Pm, "10", "30"}, {Input::Paso, ".625", "1"}}));
+  LabelSet all;
+  all.set();
+  EXPECT_EQ(session.Marks(now).changed, all);
+  EXPECT_TRUE(session.Marks(now).earlier.none());
+
+  const SelectionPage page = session.Selection(now);
+  EXPECT_EQ(page.changed,
+            "Los datos cambiaron después del último cálculo (Pm: 10 → 30; Paso: .625 → 1): lo "
+            "que sigue es de ese cálculo. Pulse «Cacular» para actualizarlo.");
+  EXPECT_NE(page.typed_pitch.find("Paso 0,625"), std::string::npos);  // still the old drive's
+  const TablePoint point = session.TablePointOfDrive(now);
+  EXPECT_TRUE(point.stale);
+  EXPECT_EQ(point.text.rfind("Los datos cambiaron", 0), 0u) << point.text;
+
+  // Texts are compared as typed.
+  now = before;
+  now[Input::Pm] = "10,0";
+  EXPECT_EQ(session.ChangedInputs(now), (std::vector<InputChange>{{Input::Pm, "10", "10,0"}}));
+  now[Input::Pm] = "10";
+  EXPECT_TRUE(session.ChangedInputs(now).empty());
+  EXPECT_EQ(session.Selection(now).changed, "");
+  EXPECT_FALSE(session.TablePointOfDrive(now).stale);
+}
+
+TEST(DriveSession, ChangesAfterAFailedCalculationMarkWhatItWrote) {
+  DriveSession session(kComma);
+  session.Calculate(Chosen());
+  InputTexts failing = Chosen();
+  failing[Input::Z1] = "0";  // stops after FS, PD, i and Z2
+  session.Calculate(failing);
+  const LabelSet reached =
+      Labels({ResultLabel::FS, ResultLabel::Pd, ResultLabel::i, ResultLabel::z2});
+  EXPECT_EQ(session.Marks(failing).earlier, ~reached);
+  EXPECT_TRUE(session.Marks(failing).changed.none());
+  InputTexts fixed = failing;
+  fixed[Input::Z1] = "20";
+  EXPECT_EQ(session.Marks(fixed).earlier, ~reached);
+  EXPECT_EQ(session.Marks(fixed).changed, reached);
+  // The selection asks for a calculation; it has nothing to say of the changes.
+  EXPECT_EQ(session.Selection(fixed).changed, "");
+}
+
+// A result's help says what the line means; the chain lines add the real
+// chain for 40 pitches after a complete calculation; and a marked line says
+// why. The default drive's real chain: 114 links at 40.29 pitches, 20.14
+// in the pitch's unit.
+TEST(DriveSession, AResultsHelp) {
+  DriveSession session(kComma);
+  EXPECT_EQ(session.ResultHelp(ResultLabel::L, {}),
+            "L: longitud de la cadena en pasos para 40 pasos entre centros;\n"
+            "si sale impar, se añade un eslabón.");
+  session.Calculate(Chosen());
+  const std::string chain =
+      "\nCadena real para 40 pasos entre centros: 114 eslabones, con una distancia entre "
+      "centros de 40,29 pasos, 20,14 en la unidad del paso.";
+  for (ResultLabel label : {ResultLabel::L, ResultLabel::C, ResultLabel::Cin, ResultLabel::L_}) {
+    const std::string help = session.ResultHelp(label, {});
+    EXPECT_TRUE(help.ends_with(chain)) << help;
+  }
+  EXPECT_EQ(session.ResultHelp(ResultLabel::nr, {}),
+            "NR: velocidad real de la rueda conducida, ne × Z1 / Z2, en rpm.");
+  LineMarks marks;
+  marks.changed.set(static_cast<std::size_t>(ResultLabel::nr));
+  marks.earlier.set(static_cast<std::size_t>(ResultLabel::L));
+  EXPECT_TRUE(session.ResultHelp(ResultLabel::nr, marks)
+                  .ends_with("\nLos datos cambiaron después de este cálculo: pulse «Cacular»."));
+  const std::string earlier = session.ResultHelp(ResultLabel::L, marks);
+  EXPECT_TRUE(
+      earlier.ends_with("\nEste valor es de un cálculo anterior: el último cálculo se "
+                        "detuvo antes de llegar aquí."))
+      << earlier;
+  EXPECT_EQ(earlier.find("Cadena real"), std::string::npos) << earlier;
 }
 
 }  // namespace

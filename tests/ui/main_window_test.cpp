@@ -388,12 +388,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(results(), before);
   }
 
-  void enterPressesOnlyAFocusedButton() {
+  // Enter in any of the five boxes calculates, as a form's Enter submits
+  // it; Esc presses nothing; Enter on a focused button presses that button.
+  void enterInABoxCalculates() {
     const auto window = open();
-    QTest::keyClick(child(*window, "txt_ne"), Qt::Key_Return);
     QTest::keyClick(child(*window, "txt_ne"), Qt::Key_Escape);
     QCOMPARE(text(*window, "lbl_FS"), "=FS");
     choose(*window);
+    const char* kLoads[] = {"Ligera", "Choque Moderado", "Choque Pesado", "Ligera",
+                            "Choque Pesado"};
+    const char* kFactors[] = {"FS= 1", "FS= 1.3", "FS= 1.5", "FS= 1", "FS= 1.5"};
+    const char* kBoxes[] = {"txt_ne", "txt_ns", "txt_Pm", "txt_Z1", "txt_Paso"};
+    for (int k = 0; k < 5; ++k) {
+      child<QComboBox>(*window, "cbo_Carga")->setEditText(kLoads[k]);
+      child(*window, kBoxes[k])->setFocus();
+      QTest::keyClick(child(*window, kBoxes[k]), Qt::Key_Return);
+      QCOMPARE(text(*window, "lbl_FS"), kFactors[k]);
+    }
+    child<QComboBox>(*window, "cbo_Carga")->setEditText("Choque Moderado");
     child(*window, "cmd_Calcular")->setFocus();
     QTest::keyClick(child(*window, "cmd_Calcular"), Qt::Key_Return);
     QCOMPARE(text(*window, "lbl_FS"), "FS= 1.3");
@@ -468,7 +480,9 @@ class MainWindowTest : public QObject {
     const auto window = open();
     QWidget* widget = child(*window, QTest::currentDataTag());
     QVERIFY2(widget->toolTip().contains(unit), qPrintable(widget->toolTip()));
-    QVERIFY(widget->toolTip().count('\n') <= 1);  // one or two lines
+    // One or two lines; the driver list's says what each of its entries means.
+    const qsizetype most = QTest::currentDataTag() == QLatin1String("cbo_Impulsor") ? 4 : 1;
+    QVERIFY(widget->toolTip().count('\n') <= most);
     // A screen reader says the same after the control's name.
     QCOMPARE(widget->accessibleDescription(), widget->toolTip());
   }
@@ -670,8 +684,9 @@ class MainWindowTest : public QObject {
     auto marked = [&](rolvia::ResultLabel result) {
       auto* label = child<QLabel>(*window, qPrintable(Name(result)));
       const QPalette palette = label->palette();
-      const bool dim = palette.color(QPalette::Active, QPalette::WindowText) ==
-                       palette.color(QPalette::Disabled, QPalette::WindowText);
+      const bool dim = palette.color(QPalette::Active, QPalette::WindowText) !=
+                           label->parentWidget()->palette().color(QPalette::WindowText) &&
+                       label->font().italic();
       const bool said = label->toolTip().contains(QString::fromUtf8("cálculo anterior"));
       // Colour, tooltip and what a screen reader says agree, or it counts as unmarked.
       return dim && said && label->accessibleDescription() == label->toolTip();

@@ -17,7 +17,8 @@ const kComma = [",", "."];
 
 const kDefaults = { ne: "750", ns: "325", Pm: "5", Z1: "20", Paso: ".5" };
 const kChosen = { ...kDefaults, carga: "Choque Moderado", impulsor: "Motor Electrico" };
-const kPrompts = { carga: core.loadPrompt(), impulsor: core.driverPrompt() };
+const list = (name) => core.formControls().find((c) => c.name === name);
+const kPrompts = { carga: list("cbo_Carga").text, impulsor: list("cbo_Impulsor").text };
 
 const kDefaultLines = [
   "FS= 1.3", "PD = 6.50", "i =2.31", "Z2= 46.00", "NR= 326.09", "D1= 3.20", "D2= 7.33",
@@ -173,8 +174,36 @@ test("only lines an earlier calculation wrote are marked, until one writes them 
   assert.deepEqual(full.stale, []);
   const stopped = calculator.calculate({ ...kChosen, Z1: "0" });
   assert.deepEqual(stopped.stale, ["lbl_nr", "lbl_D1", "lbl_D2", "lbl_L", "lbl_C", "lbl_Cin", "lbl_L_"]);
+  const nr = stopped.marks.find((m) => m.label === "lbl_nr");
+  assert.ok(nr.marked && nr.help.includes("cálculo anterior"), nr.help);
   assert.deepEqual(calculator.calculate(kChosen).stale, []);
-  assert.ok(core.earlierCalculationNote().includes("cálculo anterior"));
+});
+
+// Typing after a calculation marks every line it wrote, says which inputs
+// differ in the windows' first lines, and typing the old text back clears it.
+test("inputs changed after a calculation", () => {
+  const calculator = new core.Calculator(...kComma);
+  calculator.calculate({ ...kChosen, Pm: "10", Paso: "1" });
+  const changed = { ...kChosen, Pm: "30", Paso: "1,0" };
+  const marks = calculator.marks(changed);
+  assert.equal(marks.length, 11);
+  for (const { label, marked, help } of marks) {
+    assert.ok(marked, label);
+    assert.ok(help.endsWith("Los datos cambiaron después de este cálculo: pulse «Cacular»."), help);
+  }
+  assert.equal(
+    calculator.selection(changed).changed,
+    "Los datos cambiaron después del último cálculo (Pm: 10 → 30; Paso: 1 → 1,0): lo que " +
+      "sigue es de ese cálculo. Pulse «Cacular» para actualizarlo.",
+  );
+  const point = calculator.tablePoint(changed);
+  assert.equal(point.stale, true);
+  assert.ok(point.text.startsWith("Los datos cambiaron"), point.text);
+  assert.ok(point.cell);
+  const back = { ...kChosen, Pm: "10", Paso: "1" };
+  assert.ok(calculator.marks(back).every((m) => !m.marked));
+  assert.equal(calculator.selection(back).changed, "");
+  assert.equal(calculator.tablePoint(back).stale, false);
 });
 
 test("the same texts give the same lines again", () => {
@@ -191,11 +220,16 @@ test("the help is in the calculator's number format", () => {
   assert.equal(new core.Calculator(...kFullStop).help("Label1"), "");
 });
 
-test("the lists offer the service-factor table's entries", () => {
-  assert.deepEqual(core.loads(), ["Ligera", "Choque Moderado", "Choque Pesado"]);
-  assert.deepEqual(core.drivers(), ["Impulsor Hidráulico", "Motor Electrico", "Motor de Combustion"]);
-  assert.equal(core.loadPrompt(), "(Seleccione Tipo de Carga)");
-  assert.equal(core.driverPrompt(), "(Seleccione Tipo de Impulsor)");
+test("the lists offer the service-factor table's entries, each with what it means", () => {
+  const texts = (name) => list(name).entries.map((e) => e.text);
+  assert.deepEqual(texts("cbo_Carga"), ["Ligera", "Choque Moderado", "Choque Pesado"]);
+  assert.deepEqual(texts("cbo_Impulsor"), ["Impulsor Hidráulico", "Motor Electrico", "Motor de Combustion"]);
+  assert.equal(list("cbo_Carga").text, "(Seleccione Tipo de Carga)");
+  assert.equal(list("cbo_Impulsor").text, "(Seleccione Tipo de Impulsor)");
+  // In the published tables that column is an engine with a hydraulic drive.
+  assert.match(list("cbo_Impulsor").entries[0].help, /combustión con acoplamiento o transmisión hidráulica/);
+  assert.match(list("cbo_Impulsor").entries[1].help, /eléctrico o turbina/);
+  assert.match(list("cbo_Impulsor").entries[2].help, /combustión con acoplamiento mecánico/);
 });
 
 // "Elegir cadena" and the No. 80 table, each after a sequence of
@@ -320,7 +354,10 @@ for (const c of kSelectionCases) {
     const calculator = new core.Calculator(...(c.format ?? kFullStop));
     for (const inputs of c.runs) calculator.calculate(inputs);
     const context = JSON.stringify(c.runs);
-    const selection = calculator.selection();
+    // Asked with the texts of the last calculation: nothing has changed since.
+    const now = c.runs.at(-1) ?? kChosen;
+    const selection = calculator.selection(now);
+    if (c.runs.length > 0) assert.equal(selection.changed, "", context);
     const { rowCount, rows, carries, ...fields } = c.selection ?? {};
     for (const [field, expected] of Object.entries(fields)) {
       assert.deepEqual(selection[field], expected, `${field} after ${context}`);
@@ -335,7 +372,8 @@ for (const c of kSelectionCases) {
     for (const [row, expected] of Object.entries(carries ?? {})) {
       assert.deepEqual(selection.carries[row], expected, `carries of row ${row} after ${context}`);
     }
-    const point = calculator.tablePoint();
+    const point = calculator.tablePoint(now);
+    assert.equal(point.stale, false, context);
     for (const [field, expected] of Object.entries(c.point ?? {})) {
       assert.deepEqual(point[field], expected, `table point's ${field} after ${context}`);
     }
