@@ -235,6 +235,42 @@ class EnglishBrowser(PageCase):
             return getSelection().toString();""")
         self.assertEqual(selected, "D1= 3.20")
 
+    def test_lines_are_marked_as_soon_as_an_input_changes(self):
+        self.open()
+        self.choose()
+        self.calculate(txt_Pm="10", txt_Paso=".625")
+        marked = "return [...document.querySelectorAll('[data-result]')].filter(e => e.classList.contains('stale')).length"
+        self.assertEqual(self.js(marked), 0)
+        self.type("txt_Pm", "30")
+        self.type("txt_Paso", "1")
+        self.assertEqual(self.js(marked), 11)
+        self.assertTrue(self.element("lbl_Pd").get_attribute("title").endswith(
+            "Los datos cambiaron después de este cálculo: pulse «Cacular»."))
+        self.assertEqual(self.text("help_lbl_Pd"), self.element("lbl_Pd").get_attribute("title"))
+        changed = ("Los datos cambiaron después del último cálculo (Pm: 10 → 30; Paso: .625 → 1): "
+                   "lo que sigue es de ese cálculo. Pulse «Cacular» para actualizarlo.")
+        self.assertEqual(self.selection()["texts"][0], changed)
+        self.element("cmd_RegresarCadena").click()
+        self.assertTrue(self.table_point()[1].startswith(changed))
+        # Neither window calculated; the old texts typed back clear the marks.
+        self.assertEqual(self.text("lbl_Pd"), "PD = 13.00")
+        self.type("txt_Pm", "10")
+        self.type("txt_Paso", ".625")
+        self.assertEqual(self.js(marked), 0)
+        # A list changed marks them too.
+        Select(self.element("cbo_Carga")).select_by_visible_text("Ligera")
+        self.assertEqual(self.js(marked), 11)
+
+    def test_enter_in_a_box_calculates(self):
+        self.open()
+        self.choose()
+        self.element("txt_Paso").send_keys(Keys.ENTER)
+        self.assertEqual(self.lines(), DEFAULT_LINES)
+        self.type("txt_ns", "0")
+        self.element("txt_ns").send_keys(Keys.ENTER)
+        self.assertEqual(self.open_dialog(), "msg_Error")
+        self.element("msg_Aceptar").click()
+
     def test_the_untouched_defaults_stop_at_the_lists(self):
         self.open()
         self.element("cmd_Calcular").click()
