@@ -8,6 +8,11 @@
 //   tn80_table data resources/tn80_ratings.csv
 //   tn80_table draw resources/tn80_ratings.csv resources/tn80.png 1
 //   tn80_table draw resources/tn80_ratings.csv resources/tn80@2x.png 2
+//   tn80_table draw resources/tn80_ratings.csv resources/tn80_comma.png 1 ,
+//   tn80_table draw resources/tn80_ratings.csv resources/tn80_comma@2x.png 2 ,
+//
+// The last two write its numbers with a decimal comma, for users whose
+// numbers are written so; the others with a full stop.
 //
 // Drawing needs fonts, so run it with -platform offscreen where there is no
 // display.
@@ -124,7 +129,7 @@ QPolygon ZoneBoundary(const Table& table, int type) {
   return line;
 }
 
-void DrawTable(QPainter& p, const Table& table) {
+void DrawTable(QPainter& p, const Table& table, const rolvia::NumberFormat& format) {
   const int right = ColumnX(kTableSpeeds.size());
   const int bottom = RowY(kTableTeeth.size());
 
@@ -159,7 +164,9 @@ void DrawTable(QPainter& p, const Table& table) {
       const Cell& cell = table.at({kTableTeeth[r], kTableSpeeds[c]});
       const QRect box(ColumnX(c), RowY(r), kColumn, kRow);
       p.fillRect(box, kZone[cell.type - 1]);
-      p.drawText(box, Qt::AlignCenter, cell.power);
+      QString power = cell.power;
+      power.replace('.', QString::fromStdString(format.decimal));
+      p.drawText(box, Qt::AlignCenter, power);
     }
   }
 
@@ -196,7 +203,7 @@ void DrawTable(QPainter& p, const Table& table) {
   }
 
   // Beside the types, how to read the numbers.
-  const auto kReading = rolvia::RatingReading();
+  const auto kReading = rolvia::RatingReading(format);
   const int note_left =
       kLeft + 60 + p.fontMetrics().horizontalAdvance(QString::fromStdString(kTypes[0])) + 26;
   const QRect note(note_left, bottom + 14, right - note_left, 3 * 30 + 4);
@@ -260,7 +267,8 @@ bool SavePng(const QImage& image, const QString& path) {
 }
 
 // `scale` 2 draws the picture at its full 1390 x 1146 pixels, 1 at half that.
-int Draw(const QString& data, const QString& picture, int scale) {
+int Draw(const QString& data, const QString& picture, int scale,
+         const rolvia::NumberFormat& format) {
   Table table;
   if (!ReadData(data, table)) {
     std::fprintf(stderr, "cannot read %s\n", qPrintable(data));
@@ -272,7 +280,7 @@ int Draw(const QString& data, const QString& picture, int scale) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.scale(scale / 2.0, scale / 2.0);
-  DrawTable(painter, table);
+  DrawTable(painter, table, format);
   painter.end();
   return SavePng(image, picture) ? 0 : 1;
 }
@@ -283,9 +291,13 @@ int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() == 3 && args[1] == "data") return WriteData(args[2]);
-  if (args.size() == 5 && args[1] == "draw" && (args[4] == "1" || args[4] == "2")) {
-    return Draw(args[2], args[3], args[4].toInt());
+  if ((args.size() == 5 || args.size() == 6) && args[1] == "draw" &&
+      (args[4] == "1" || args[4] == "2")) {
+    const rolvia::NumberFormat format =
+        args.size() == 6 ? rolvia::NumberFormat{args[5].toStdString(), "."}
+                         : rolvia::NumberFormat{".", ","};
+    return Draw(args[2], args[3], args[4].toInt(), format);
   }
-  std::fprintf(stderr, "usage: tn80_table data CSV | draw CSV PNG 1|2\n");
+  std::fprintf(stderr, "usage: tn80_table data CSV | draw CSV PNG 1|2 [DECIMAL]\n");
   return 2;
 }

@@ -324,7 +324,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::showTable() {
-  if (!table_) table_ = new TableWindow(this);
+  if (!table_) table_ = new TableWindow(session_.format(), this);
   table_->showPoint(session_.TablePointOfDrive(texts()));
   table_->exec();
 }

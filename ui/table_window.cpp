@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "texts/rating_table_text.h"
 #include "ui/layout_font.h"
 #include "ui/tn80_picture.h"
 #include "ui/twips.h"
@@ -74,7 +75,7 @@ class CellMark : public QWidget {
   bool stale_ = false;
 };
 
-TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
+TableWindow::TableWindow(const NumberFormat& format, QWidget* parent) : QDialog(parent) {
   setObjectName("frm_TN80");
   setWindowTitle("Tabla Numero 80");
   // A window of its own with the usual title-bar buttons, not a bare dialog frame.
@@ -94,13 +95,19 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
   setGeometry(placement.geometry);
 
   // The table is drawn twice, for ordinary screens and at twice the size for
-  // dense ones, so each shows sharp and decodes no more than it needs.
-  // Image1 is a little wider than the window, whose edge cuts off its right strip.
+  // dense ones, so each shows sharp and decodes no more than it needs; and
+  // each of those twice, its numbers with a decimal comma and with a full
+  // stop, as the sentences around it write them. Image1 is a little wider
+  // than the window, whose edge cuts off its right strip.
   auto* image = new QLabel(this);
+  image_ = image;
   image->setObjectName("Image1");
   image->setScaledContents(true);
-  image->setPixmap(QPixmap(devicePixelRatioF() * scale > 1 ? ":/resources/tn80@2x.png"
-                                                           : ":/resources/tn80.png"));
+  const QString form = format.decimal == "," ? "_comma" : "";
+  const QString density = devicePixelRatioF() * scale > 1 ? "@2x" : "";
+  image->setPixmap(QPixmap(":/resources/tn80" + form + density + ".png"));
+  // What a screen reader says of the picture.
+  image->setAccessibleName(QString::fromUtf8(kRatingTitle));
   image->setGeometry(ScaledRect(TwipsRect(0, 0, 10425, 8595), scale));
   mark_ = new CellMark(image);
 
@@ -125,6 +132,8 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent) {
 
 void TableWindow::showPoint(const TablePoint& point) {
   mark_->setCell(point.cell, point.stale);
+  image_->setAccessibleDescription(QString::fromUtf8(kRatingSubtitle) + ". " +
+                                   QString::fromStdString(point.text));
   point_->setText(QString::fromStdString(point.text));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "calc/number_format.h"
 #include "texts/table_point_text.h"
 
 class QLabel;
@@ -20,7 +21,9 @@ class TableWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TableWindow(QWidget* parent);
+  // The picture's numbers are written as `format` writes them: with a
+  // decimal comma or a full stop.
+  TableWindow(const NumberFormat& format, QWidget* parent);
 
   // Marks the point's cell, the one nearest the drive of the most recent
   // complete calculation when its pitch is 1 (chain No. 80) and its smaller
@@ -30,6 +33,7 @@ class TableWindow : public QDialog {
   void showPoint(const TablePoint& point);
 
  private:
+  QLabel* image_ = nullptr;
   CellMark* mark_ = nullptr;
   QLabel* point_ = nullptr;
 };

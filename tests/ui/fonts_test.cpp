@@ -72,7 +72,7 @@ class FontsTest : public QObject {
 
   // Every control but the wrapped captions draws in the layout font.
   void everyWindowDrawsInTheLayoutFont() {
-    auto* table = new rolvia::TableWindow(window_.get());
+    auto* table = new rolvia::TableWindow({".", ","}, window_.get());
     QList<QWidget*> widgets = window_->findChildren<QWidget*>();
     widgets << window_.get();
     for (QWidget* widget : widgets) {
