@@ -17,6 +17,7 @@
 #include "session/drive_session.h"
 #include "texts/selection_texts.h"
 #include "ui/layout_font.h"
+#include "ui/selection_text.h"
 #include "ui/window_placement.h"
 
 namespace rolvia {
@@ -93,7 +94,7 @@ SelectionWindow::SelectionWindow(const NumberFormat& format, QWidget* parent) : 
   QFont font = LayoutFont(this->font(), *this);
   setFont(font);
 
-  text_ = new QTextBrowser(this);
+  text_ = new SelectionText(this);
   text_->setObjectName("txt_Seleccion");
   text_->setOpenLinks(false);
   text_->setFrameShape(QFrame::NoFrame);
@@ -147,6 +148,31 @@ void SelectionWindow::showPage(const SelectionPage& page) {
   if (html == shown_) return;
   shown_ = html;
   text_->setHtml(html);
+  growToPage();
+}
+
+void SelectionWindow::growToPage() {
+  // The page wraps to the width the window has; the window then grows down
+  // to the page's whole height, as far as the free area holds it, moving up
+  // where it must. What is still taller scrolls, from the top, where the
+  // table is.
+  layout()->activate();
+  QTextDocument* document = text_->document();
+  document->setTextWidth(text_->viewport()->width());
+  const int missing =
+      static_cast<int>(std::ceil(document->size().height())) - text_->viewport()->height();
+  if (missing <= 0) return;
+  const QWidget* main = parentWidget();
+  const QRect available = (main ? main->screen() : screen())->availableGeometry();
+  const QMargins frame = FrameOf(main);
+  QRect client = geometry();
+  const int room = available.height() - frame.top() - frame.bottom() - client.height();
+  if (room <= 0) return;
+  client.setHeight(client.height() + std::min(missing, room));
+  if (client.bottom() + frame.bottom() > available.bottom()) {
+    client.moveBottom(available.bottom() - frame.bottom());
+  }
+  setGeometry(client);
 }
 
 }  // namespace rolvia

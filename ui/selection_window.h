@@ -37,6 +37,9 @@ class SelectionWindow : public QDialog {
   void showPage(const SelectionPage& page);
 
  private:
+  // Makes the window as tall as the page it shows, where the screen allows.
+  void growToPage();
+
   QTextBrowser* text_ = nullptr;
   QString shown_;  // the page it shows, as rich text
 };

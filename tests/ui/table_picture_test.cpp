@@ -44,8 +44,10 @@ class TablePictureTest : public QObject {
   void followsTheNumberFormat_data() {
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("full stop") << "." << ":/resources/tn80.png";
-    QTest::newRow("comma") << "," << ":/resources/tn80_comma.png";
+    QTest::newRow("full stop") << "."
+                               << ":/resources/tn80.png";
+    QTest::newRow("comma") << ","
+                           << ":/resources/tn80_comma.png";
   }
   void followsTheNumberFormat() {
     QFETCH(QString, decimal);
@@ -55,9 +57,9 @@ class TablePictureTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const Shown shown = Open(window);
     QCOMPARE(shown.picture, QImage(picture).convertToFormat(shown.picture.format()));
-    QCOMPARE(shown.name,
-             QString::fromUtf8(
-                 "Potencia nominal (hp) de la cadena de rodillos simple estándar n.º 80"));
+    QCOMPARE(
+        shown.name,
+        QString::fromUtf8("Potencia nominal (hp) de la cadena de rodillos simple estándar n.º 80"));
   }
 
   void saysTheDrivesCell() {
