@@ -38,40 +38,44 @@ bool Listed(const Entries& entries, std::string_view text) {
 
 }  // namespace
 
-Diagnosis Diagnose(const DriveInputs& inputs, const NumberFormat& format, const DriveState& state,
+Diagnosis Diagnose(const DriveInputs& inputs, const NumberFormat& format, const DriveState&,
                    ResultLabel step, CalcErrorKind kind) {
   auto text = [&](Input input) { return inputs.*kInputFields[static_cast<std::size_t>(input)]; };
   auto strict = [&](std::string_view t) { return StrictNumber(t, format); };
-  // The first of the boxes that does not read as a number.
-  auto unread = [&](std::initializer_list<Input> boxes) -> std::optional<Diagnosis> {
-    for (Input box : boxes) {
-      if (auto fault = ReadFault(text(box), strict)) return Diagnosis{step, box, *fault};
-    }
+  // What is wrong with a box, in the order the step reads and checks it:
+  // its text, then its number.
+  auto box = [&](Input input, auto refused, Fault why) -> std::optional<Diagnosis> {
+    if (auto fault = ReadFault(text(input), strict)) return Diagnosis{step, input, *fault};
+    if (refused(strict(text(input)))) return Diagnosis{step, input, why};
     return std::nullopt;
   };
+  auto negative = [](double value) { return value < 0; };
 
   switch (step) {
     case ResultLabel::FS:
       return {step, Listed(kServiceFactors.loads, inputs.carga) ? Input::impulsor : Input::carga,
               Fault::NotInList};
     case ResultLabel::Pd:
-      return unread({Input::Pm}).value_or(Diagnosis{step, Input::Pm, Fault::ResultTooLarge});
+      return box(Input::Pm, negative, Fault::Negative)
+          .value_or(Diagnosis{step, Input::Pm, Fault::ResultTooLarge});
     case ResultLabel::i:
-      if (auto at_fault = unread({Input::ne, Input::ns})) return *at_fault;
+      if (auto at_fault = box(
+              Input::ne, [](double ne) { return !(ne > 0); }, Fault::NotPositive)) {
+        return *at_fault;
+      }
+      if (auto at_fault = box(Input::ns, negative, Fault::Negative)) return *at_fault;
       if (strict(inputs.ns) == 0) return {step, Input::ns, Fault::Zero};
       return {step, Input::ne, Fault::ResultTooLarge};
     case ResultLabel::z2:
-      return unread({Input::Z1}).value_or(Diagnosis{step, Input::Z1, Fault::ResultTooLarge});
-    case ResultLabel::nr:
-      if (state.z2 == 0) {
-        if (strict(inputs.ne) == 0) return {step, Input::ne, Fault::Zero};
-        return {step, Input::Z1, strict(inputs.Z1) == 0 ? Fault::Zero : Fault::RoundsToZero};
+      if (auto at_fault = box(
+              Input::Z1, [](double z1) { return !IsToothCount(z1); }, Fault::NotToothCount)) {
+        return *at_fault;
       }
-      return {step, Input::ne, Fault::ResultTooLarge};
+      return {step, Input::Z1,
+              kind == CalcErrorKind::InvalidArgument ? Fault::TooFewDrivenTeeth
+                                                     : Fault::ResultTooLarge};
+    case ResultLabel::nr: return {step, Input::ne, Fault::ResultTooLarge};
     case ResultLabel::D1:
-      // The teeth are read before the pitch, so a tooth count that begins
-      // with 0 is the fault even when the pitch is wrong too.
-      if (kind == CalcErrorKind::DivisionByZero) return {step, Input::Z1, Fault::LeadingZero};
       if (auto fault =
               ReadFault(inputs.Paso, [&](std::string_view t) { PitchNumber(t, format); })) {
         return {step, Input::Paso, *fault};

@@ -31,10 +31,14 @@ std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format) {
       return caption + " no es un número.";
     case Fault::TooLarge: return caption + " es demasiado grande.";
     case Fault::Zero: return caption + " no puede ser 0.";
-    case Fault::NotPositive: return "Paso debe ser mayor que 0.";
-    case Fault::LeadingZero: return "Z1 no puede empezar por 0.";
-    case Fault::RoundsToZero:
-      return "Z2 sale con 0 dientes: Z1 es demasiado pequeño para esta relación.";
+    case Fault::NotPositive: return caption + " debe ser mayor que 0.";
+    // The power is feminine, the speed masculine.
+    case Fault::Negative:
+      return caption +
+             (diagnosis.input == Input::Pm ? " no puede ser negativa." : " no puede ser negativo.");
+    case Fault::NotToothCount: return "Z1 debe ser un número entero de 2 o más dientes.";
+    case Fault::TooFewDrivenTeeth:
+      return "Z2 sale con menos de 2 dientes: Z1 es demasiado pequeño para esta relación.";
     case Fault::NoCentreDistance:
       return "Con estos dientes, ninguna distancia entre centros da esa longitud de cadena.";
     case Fault::ResultTooLarge:

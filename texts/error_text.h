@@ -21,7 +21,8 @@ std::string_view InputCaption(Input input);
 // separator. For example:
 //
 //   {Pd, Pm, Empty}       -> "La casilla Pm está vacía."
-//   {nr, Z1, Zero}        -> "Z1 no puede ser 0."
+//   {i, ns, Zero}         -> "ns no puede ser 0."
+//   {Pd, Pm, Negative}    -> "Pm no puede ser negativa."
 //   {FS, carga, NotInList} -> "Elija el tipo de carga y el tipo de impulsor de las listas."
 std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format);
 

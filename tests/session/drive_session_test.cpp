@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/fixture.h"
@@ -86,6 +88,73 @@ TEST(DriveSession, AFailedCalculationAfterACompleteOne) {
 
   // Written again, nothing is earlier.
   EXPECT_TRUE(session.Calculate(Chosen()).earlier.none());
+}
+
+struct MessageCase {
+  InputTexts texts;
+  NumberFormat format;
+  CalcErrorKind kind;
+  ResultLabel step;
+  std::string message;
+  std::string_view focus;
+};
+
+std::string Describe(const InputTexts& texts) {
+  std::string shown;
+  for (Input input :
+       {Input::ne, Input::ns, Input::Pm, Input::Z1, Input::Paso, Input::carga, Input::impulsor}) {
+    shown += "\"" + texts[input] + "\" ";
+  }
+  return shown;
+}
+
+// Inputs no drive can have stop the calculation at the step that reads
+// them, with a plain message and the focus on the box it names first.
+TEST(DriveSession, ImpossibleInputsStopWithTheirMessage) {
+  const NumberFormat full_stop{".", ","};
+  auto with = [](Input input, std::string text, Input other = Input::carga,
+                 std::string other_text = "Choque Moderado") {
+    InputTexts texts = Chosen();
+    texts[input] = std::move(text);
+    texts[other] = std::move(other_text);
+    return texts;
+  };
+  using K = CalcErrorKind;
+  using L = ResultLabel;
+  const std::vector<MessageCase> cases = {
+      {with(Input::Pm, "-5"), kComma, K::InvalidArgument, L::Pd, "Pm no puede ser negativa.",
+       "txt_Pm"},
+      {with(Input::ne, "0"), kComma, K::InvalidArgument, L::i, "ne debe ser mayor que 0.",
+       "txt_ne"},
+      {with(Input::ne, "-750", Input::ns, "abc"), kComma, K::InvalidArgument, L::i,
+       "ne debe ser mayor que 0.", "txt_ne"},
+      {with(Input::ns, "-500"), kComma, K::InvalidArgument, L::i, "ns no puede ser negativo.",
+       "txt_ns"},
+      {with(Input::ns, "0"), kComma, K::DivisionByZero, L::i, "ns no puede ser 0.", "txt_ns"},
+      {with(Input::Z1, "19,5"), kComma, K::InvalidArgument, L::z2,
+       "Z1 debe ser un número entero de 2 o más dientes.", "txt_Z1"},
+      {with(Input::Z1, "1"), kComma, K::InvalidArgument, L::z2,
+       "Z1 debe ser un número entero de 2 o más dientes.", "txt_Z1"},
+      {with(Input::Z1, "0"), full_stop, K::InvalidArgument, L::z2,
+       "Z1 debe ser un número entero de 2 o más dientes.", "txt_Z1"},
+      // 2 teeth x 100 / 325 rounds to 1.
+      {with(Input::Z1, "2", Input::ne, "100"), kComma, K::InvalidArgument, L::z2,
+       "Z2 sale con menos de 2 dientes: Z1 es demasiado pequeño para esta relación.", "txt_Z1"},
+  };
+  for (const MessageCase& c : cases) {
+    SCOPED_TRACE(Describe(c.texts));
+    DriveSession session(c.format);
+    const Calculation calculation = session.Calculate(c.texts);
+    ASSERT_TRUE(calculation.error);
+    EXPECT_EQ(calculation.error->kind, c.kind);
+    EXPECT_EQ(calculation.error->diagnosis.step, c.step);
+    EXPECT_EQ(calculation.lines.size(),
+              static_cast<std::size_t>(
+                  std::find(fixture::kStepOrder.begin(), fixture::kStepOrder.end(), c.step) -
+                  fixture::kStepOrder.begin()));
+    EXPECT_EQ(calculation.error->message, c.message);
+    EXPECT_EQ(calculation.error->focus, c.focus);
+  }
 }
 
 // A label that has only ever shown its placeholder is never earlier; one

@@ -70,8 +70,11 @@ const kCases = [
   {
     name: "Z1 of zero",
     inputs: { ...kChosen, Z1: "0" },
-    lines: [...kDefaultLines.slice(0, 3), "Z2= 0.00"],
-    error: { kind: "Overflow", step: "lbl_nr", focus: "txt_Z1", text: "Z1 no puede ser 0." },
+    lines: kDefaultLines.slice(0, 3),
+    error: {
+      kind: "InvalidArgument", step: "lbl_z2", focus: "txt_Z1",
+      text: "Z1 debe ser un número entero de 2 o más dientes.",
+    },
   },
   {
     name: "a driven sprocket beyond 32767 teeth",
@@ -101,16 +104,13 @@ const kCases = [
     },
   },
   {
-    name: "teeth that no centre distance joins",
+    name: "a negative Z1",
     inputs: {
       ne: "2738", ns: "1713", Pm: "121.58", Z1: "-1,557", Paso: ".5",
       carga: "Choque Pesado", impulsor: "Motor Electrico",
     },
-    lines: [
-      "FS= 1.5", "PD = 182.37", "i =1.60", "Z2= -2489.00", "NR= 1712.76", "D1= 114684.20",
-      "D2= -396.14", "L= -1392.94",
-    ],
-    error: { kind: "InvalidArgument", step: "lbl_C", focus: "txt_Z1" },
+    lines: ["FS= 1.5", "PD = 182.37", "i =1.60"],
+    error: { kind: "InvalidArgument", step: "lbl_z2", focus: "txt_Z1" },
   },
   {
     name: "a Spanish format, with a grouped speed and a comma pitch",
@@ -172,7 +172,7 @@ test("only lines an earlier calculation wrote are marked, until one writes them 
   const full = calculator.calculate(kChosen);
   assert.deepEqual(full.stale, []);
   const stopped = calculator.calculate({ ...kChosen, Z1: "0" });
-  assert.deepEqual(stopped.stale, ["lbl_nr", "lbl_D1", "lbl_D2", "lbl_L", "lbl_C", "lbl_Cin", "lbl_L_"]);
+  assert.deepEqual(stopped.stale, ["lbl_z2", "lbl_nr", "lbl_D1", "lbl_D2", "lbl_L", "lbl_C", "lbl_Cin", "lbl_L_"]);
   assert.deepEqual(calculator.calculate(kChosen).stale, []);
   assert.ok(core.earlierCalculationNote().includes("cálculo anterior"));
 });
