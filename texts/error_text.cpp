@@ -48,6 +48,8 @@ std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format) {
   return "No se puede calcular.";
 }
 
+// The sprockets are named by what they do: in a speed increaser the driven
+// one is the smaller.
 std::string WhereToLook(ResultLabel failing_step) {
   switch (failing_step) {
     case ResultLabel::FS:
@@ -55,13 +57,14 @@ std::string WhereToLook(ResultLabel failing_step) {
     case ResultLabel::Pd: return "Al calcular la potencia de diseño (PD). Revise Pm.";
     case ResultLabel::i: return "Al calcular la relación de velocidades (i). Revise ne y ns.";
     case ResultLabel::z2:
-      return "Al calcular los dientes de la rueda grande (Z2). Revise Z1, ne y ns.";
+      return "Al calcular los dientes de la rueda conducida (Z2). Revise Z1, ne y ns.";
     case ResultLabel::nr:
       return "Al calcular la velocidad real de la rueda conducida (NR). Revise ne, ns y Z1.";
     case ResultLabel::D1:
-      return "Al calcular el diámetro de paso de la rueda pequeña (D1). Revise Z1 y Paso.";
+      return "Al calcular el diámetro de paso de la rueda motriz (D1). Revise Z1 y Paso.";
     case ResultLabel::D2:
-      return "Al calcular el diámetro de paso de la rueda grande (D2). Revise Paso, Z1, ne y ns.";
+      return "Al calcular el diámetro de paso de la rueda conducida (D2). Revise Paso, Z1, ne y "
+             "ns.";
     case ResultLabel::L: return "Al calcular la longitud de la cadena (L). Revise Z1, ne y ns.";
     case ResultLabel::C: return "Al calcular la distancia entre centros (C). Revise Z1, ne y ns.";
     case ResultLabel::Cin:

@@ -254,7 +254,7 @@ class EnglishBrowser(PageCase):
         self.element("cmd_Calcular").click()
         self.assertEqual(self.open_dialog(), "msg_Error")
         self.assertEqual(self.text("msg_Text"), "Z1 debe ser un número entero de 2 o más dientes.")
-        self.assertEqual(self.text("msg_Hint"), "Al calcular los dientes de la rueda grande (Z2). "
+        self.assertEqual(self.text("msg_Hint"), "Al calcular los dientes de la rueda conducida (Z2). "
                          "Revise Z1, ne y ns.")
         # The steps before the failure show their new lines, the rest the earlier ones, marked.
         self.assertEqual(self.lines(), DEFAULT_LINES)
