@@ -3,7 +3,6 @@
 
 #include "calc/diagnosis.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "calc/service_factor.h"
@@ -31,11 +30,6 @@ std::optional<Fault> ReadFault(std::string_view text, Read read) {
   }
 }
 
-template <typename Entries>
-bool Listed(const Entries& entries, std::string_view text) {
-  return std::find(entries.begin(), entries.end(), text) != entries.end();
-}
-
 }  // namespace
 
 Diagnosis Diagnose(const DriveInputs& inputs, const NumberFormat& format, const DriveState&,
@@ -52,9 +46,12 @@ Diagnosis Diagnose(const DriveInputs& inputs, const NumberFormat& format, const 
   auto negative = [](double value) { return value < 0; };
 
   switch (step) {
-    case ResultLabel::FS:
-      return {step, Listed(kServiceFactors.loads, inputs.carga) ? Input::impulsor : Input::carga,
-              Fault::NotInList};
+    case ResultLabel::FS: {
+      const bool load = ListEntryOf(kServiceFactors.loads, inputs.carga).has_value();
+      const bool driver = ListEntryOf(kServiceFactors.drivers, inputs.impulsor).has_value();
+      if (!load && !driver) return {step, Input::carga, Fault::NeitherInList};
+      return {step, load ? Input::impulsor : Input::carga, Fault::NotInList};
+    }
     case ResultLabel::Pd:
       return box(Input::Pm, negative, Fault::Negative)
           .value_or(Diagnosis{step, Input::Pm, Fault::ResultTooLarge});

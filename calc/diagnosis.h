@@ -24,7 +24,8 @@ inline constexpr std::array<std::string_view DriveInputs::*, 7> kInputFields = {
 
 // What is wrong with the input at fault.
 enum class Fault {
-  NotInList,          // a list shows a text that is none of its entries
+  NotInList,          // a list shows a text that reads as none of its entries
+  NeitherInList,      // both lists do
   Empty,              // the box holds nothing but blanks
   NotANumber,         // the box's text is not a number
   TooLarge,           // the box's number is beyond the range of a double
@@ -52,16 +53,16 @@ struct Diagnosis {
 // number or whose number the step refuses (ne is checked before ns is
 // read); else ns when it reads as zero, Z1 when the driven sprocket comes
 // out with fewer than 2 teeth, Paso when the pitch cannot be read, the first
-// list whose text is not an entry; else the first box that the step's hint
-// names. For example, with the default boxes and "Choque Moderado",
-// "Motor Electrico":
+// list whose text reads as none of its entries (ListEntryOf); else the first box that the step's
+// hint names. For example, with the default boxes and "Choque Moderado", "Motor Electrico":
 //
 //   Pm ""             -> {Pd, Pm, Empty}        Pm "-5"  -> {Pd, Pm, Negative}
 //   ne "0", ns "abc"  -> {i,  ne, NotPositive}  ns "0"   -> {i,  ns, Zero}
 //   Z1 "19.5"         -> {z2, Z1, NotToothCount}
 //   Z1 "2", ne "1"    -> {z2, Z1, TooFewDrivenTeeth}
 //   Paso "abc"        -> {D1, Paso, NotANumber} Paso "-1" -> {D1, Paso, NotPositive}
-//   the lists' prompts -> {FS, carga, NotInList}
+//   the lists' prompts -> {FS, carga, NeitherInList}
+//   "Ligera", "Motor a gas" -> {FS, impulsor, NotInList}
 Diagnosis Diagnose(const DriveInputs& inputs, const NumberFormat& format, const DriveState& state,
                    ResultLabel failing_step, CalcErrorKind kind);
 

@@ -4,25 +4,50 @@
 // RunCalculation on seven arbitrary texts and a starting service factor: the
 // lines arrive in step order, a normal end delivered all eleven, a failure
 // delivered a prefix and raised one of the five kinds, no line shows "nan"
-// or "inf", and the failing step changed no field of the record.
+// or "inf", the failing step changed no field of the record, and a listed
+// pair typed in any case with blanks around gives its own factor.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/calc_error.h"
 #include "calc/drive_calculation.h"
+#include "calc/number_to_text.h"
 #include "calc/service_factor.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/fixture.h"
 
 using namespace rolvia;
+
+namespace {
+
+// An entry as a designer may type it: any letter in either case, and blanks
+// (spaces, tabs, no-break spaces) around it.
+std::string Retyped(FuzzedDataProvider& in, std::string_view entry) {
+  if (in.ConsumeBool()) return std::string(entry);
+  static constexpr std::string_view kBlanks[] = {" ", "\t", "\u00A0"};
+  std::string text;
+  while (in.ConsumeBool()) text += in.PickValueInArray(kBlanks);
+  for (char c : entry) {
+    if (std::isalpha(static_cast<unsigned char>(c)) && in.ConsumeBool()) {
+      c = static_cast<char>(std::isupper(static_cast<unsigned char>(c))
+                                ? std::tolower(static_cast<unsigned char>(c))
+                                : std::toupper(static_cast<unsigned char>(c)));
+    }
+    text += c;
+  }
+  while (in.ConsumeBool()) text += in.PickValueInArray(kBlanks);
+  return text;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
@@ -38,9 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::array<std::string, 7> texts;
   for (auto& text : texts) text = in.ConsumeRandomLengthString(64);
-  // Mostly listed types, or nearly every input would stop at the first step.
-  if (in.ConsumeBool()) texts[5] = in.PickValueInArray(kServiceFactors.loads);
-  if (in.ConsumeBool()) texts[6] = in.PickValueInArray(kServiceFactors.drivers);
+  // Mostly listed types, typed as they are or otherwise, or nearly every
+  // input would stop at the first step.
+  std::optional<std::size_t> load;
+  std::optional<std::size_t> driver;
+  if (in.ConsumeBool()) {
+    load = in.ConsumeIntegralInRange<std::size_t>(0, 2);
+    texts[5] = Retyped(in, kServiceFactors.loads[*load]);
+  }
+  if (in.ConsumeBool()) {
+    driver = in.ConsumeIntegralInRange<std::size_t>(0, 2);
+    texts[6] = Retyped(in, kServiceFactors.drivers[*driver]);
+  }
   const DriveInputs inputs{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
 
   std::vector<ResultLine> lines;
@@ -65,12 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!ShowsNonNumber(lines[k].text));
   }
   if (failed) FUZZ_CHECK(state == last_delivered);
-  // A factor that no listed pair gave would be shown as if it were theirs.
+  // A factor that no listed pair gave would be shown as if it were theirs;
+  // a listed pair, however typed, gives its own.
   if (!lines.empty()) {
-    const auto& table = kServiceFactors;
-    FUZZ_CHECK(std::find(table.loads.begin(), table.loads.end(), texts[5]) != table.loads.end());
-    FUZZ_CHECK(std::find(table.drivers.begin(), table.drivers.end(), texts[6]) !=
-               table.drivers.end());
+    FUZZ_CHECK(ListEntryOf(kServiceFactors.loads, texts[5]).has_value());
+    FUZZ_CHECK(ListEntryOf(kServiceFactors.drivers, texts[6]).has_value());
+  }
+  if (load && driver) {
+    FUZZ_CHECK(!lines.empty());
+    FUZZ_CHECK(lines[0].text ==
+               "FS= " + GeneralNumber(kServiceFactors.factors[*load][*driver], format));
   }
   return 0;
 }

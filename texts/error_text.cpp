@@ -21,7 +21,10 @@ std::string_view InputCaption(Input input) {
 std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format) {
   const std::string caption(InputCaption(diagnosis.input));
   switch (diagnosis.fault) {
-    case Fault::NotInList: return "Elija el tipo de carga y el tipo de impulsor de las listas.";
+    case Fault::NotInList:
+      return diagnosis.input == Input::impulsor ? "Elija el tipo de impulsor de la lista."
+                                                : "Elija el tipo de carga de la lista.";
+    case Fault::NeitherInList: return "Elija el tipo de carga y el tipo de impulsor de las listas.";
     case Fault::Empty: return "La casilla " + caption + " está vacía.";
     case Fault::NotANumber:
       if (diagnosis.input == Input::Paso) {

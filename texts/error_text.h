@@ -23,7 +23,8 @@ std::string_view InputCaption(Input input);
 //   {Pd, Pm, Empty}       -> "La casilla Pm está vacía."
 //   {i, ns, Zero}         -> "ns no puede ser 0."
 //   {Pd, Pm, Negative}    -> "Pm no puede ser negativa."
-//   {FS, carga, NotInList} -> "Elija el tipo de carga y el tipo de impulsor de las listas."
+//   {FS, impulsor, NotInList}  -> "Elija el tipo de impulsor de la lista."
+//   {FS, carga, NeitherInList} -> "Elija el tipo de carga y el tipo de impulsor de las listas."
 std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format);
 
 // Where to look: the quantity whose step failed, named by the label that

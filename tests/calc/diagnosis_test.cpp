@@ -34,7 +34,15 @@ TEST(Diagnose, NamesTheInputToCorrect) {
   using enum Fault;
   using L = ResultLabel;
   const std::vector<DiagnosisCase> cases = {
-      {"both prompts", fixture::kDefaultInputs, kFullStop, {L::FS, carga, NotInList}},
+      {"both prompts", fixture::kDefaultInputs, kFullStop, {L::FS, carga, NeitherInList}},
+      {"a load that is no entry, a driver that reads as one",
+       {"750", "325", "5", "20", ".5", "Ligeras", "motor electrico"},
+       kFullStop,
+       {L::FS, carga, NotInList}},
+      {"a load that reads as an entry, a driver that is none",
+       {"750", "325", "5", "20", ".5", " LIGERA", "Motor a gas"},
+       kFullStop,
+       {L::FS, impulsor, NotInList}},
       {"driver prompt",
        {"750", "325", "5", "20", ".5", kLoad, fixture::kDriverPrompt},
        kFullStop,

@@ -185,8 +185,8 @@ TEST(RunCalculation, RunsTheSameTwiceAndRemembersOnlyTheFactor) {
   // A pair the table does not hold stops the calculation and keeps 1.7,
   // which then belongs to no pair that shows.
   for (const auto& [carga, impulsor] :
-       {std::pair{kNoLoad, inputs.impulsor}, std::pair{std::string_view("ligera"), kDriver},
-        std::pair{kLoad, std::string_view("Motor eléctrico")}}) {
+       {std::pair{kNoLoad, inputs.impulsor}, std::pair{std::string_view("Ligeras"), kDriver},
+        std::pair{kLoad, std::string_view("Motor a gas")}}) {
     SCOPED_TRACE(std::string(carga) + " / " + std::string(impulsor));
     DriveInputs miss = inputs;
     miss.carga = carga;
@@ -220,7 +220,7 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
        CalcErrorKind::NotInList,
        1},
       {"a driver spelled otherwise",
-       {"750", "325", "5", "20", ".5", kLoad, "Motor eléctrico"},
+       {"750", "325", "5", "20", ".5", kLoad, "Motor Electrico."},
        kFullStop,
        CalcErrorKind::NotInList,
        1},

@@ -112,8 +112,9 @@ std::string Describe(const InputTexts& texts) {
 // them, with a plain message and the focus on the box it names first.
 TEST(DriveSession, ImpossibleInputsStopWithTheirMessage) {
   const NumberFormat full_stop{".", ","};
-  auto with = [](Input input, std::string text, Input other = Input::carga,
-                 std::string other_text = "Choque Moderado") {
+  // Chosen() with one or two of its texts replaced.
+  auto with = [](Input input, std::string text, Input other = Input::impulsor,
+                 std::string other_text = "Motor Electrico") {
     InputTexts texts = Chosen();
     texts[input] = std::move(text);
     texts[other] = std::move(other_text);
@@ -140,6 +141,15 @@ TEST(DriveSession, ImpossibleInputsStopWithTheirMessage) {
       // 2 teeth x 100 / 325 rounds to 1.
       {with(Input::Z1, "2", Input::ne, "100"), kComma, K::InvalidArgument, L::z2,
        "Z2 sale con menos de 2 dientes: Z1 es demasiado pequeño para esta relación.", "txt_Z1"},
+      // The message names the list or lists at fault, and the focus goes to the first.
+      {with(Input::carga, "Ligeras"), kComma, K::NotInList, L::FS,
+       "Elija el tipo de carga de la lista.", "cbo_Carga"},
+      {with(Input::carga, "ligera", Input::impulsor, "Motor a gas"), kComma, K::NotInList, L::FS,
+       "Elija el tipo de impulsor de la lista.", "cbo_Impulsor"},
+      {with(Input::carga, std::string(fixture::kLoadPrompt), Input::impulsor,
+            std::string(fixture::kDriverPrompt)),
+       kComma, K::NotInList, L::FS, "Elija el tipo de carga y el tipo de impulsor de las listas.",
+       "cbo_Carga"},
   };
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(Describe(c.texts));
@@ -157,6 +167,20 @@ TEST(DriveSession, ImpossibleInputsStopWithTheirMessage) {
   }
 }
 
+// A list's text typed as a designer writes it is its entry, with the
+// entry's factor: Ligera with Motor Electrico is 1.
+TEST(DriveSession, ATypedListTextIsItsEntry) {
+  DriveSession session(kComma);
+  InputTexts texts = Chosen();
+  texts[Input::carga] = " ligera";
+  texts[Input::impulsor] = "MOTOR ELÉCTRICO";
+  const Calculation c = session.Calculate(texts);
+  EXPECT_FALSE(c.error);
+  ASSERT_EQ(c.lines.size(), 11u);
+  EXPECT_EQ(c.lines[0].text, "FS= 1");
+  EXPECT_EQ(c.lines[1].text, "PD = 5,00");
+}
+
 // A label that has only ever shown its placeholder is never earlier; one
 // that a calculation wrote stays earlier until another writes it.
 TEST(DriveSession, EarlierLinesAreThoseShownAndNotWritten) {
@@ -168,7 +192,7 @@ TEST(DriveSession, EarlierLinesAreThoseShownAndNotWritten) {
   EXPECT_EQ(c.error->focus, "txt_ns");
   EXPECT_TRUE(c.earlier.none());
 
-  texts[Input::carga] = "ligera";  // stops at FS: PD is now an earlier line
+  texts[Input::carga] = "Ligeras";  // stops at FS: PD is now an earlier line
   c = session.Calculate(texts);
   EXPECT_TRUE(c.lines.empty());
   EXPECT_EQ(c.error->focus, "cbo_Carga");

@@ -616,8 +616,8 @@ class MainWindowTest : public QObject {
     QVERIFY(window->isVisible());
   }
 
-  // A type typed otherwise than its entry, and the prompts at start-up, stop
-  // the calculation: no factor from an earlier pair, and no factor of 0,
+  // A type that reads as none of its entries, and the prompts at start-up,
+  // stop the calculation: no factor from an earlier pair, and no factor of 0,
   // passes for the pair that shows.
   void aTypeThatIsNoEntryStopsTheCalculation() {
     const auto window = open();
@@ -640,23 +640,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(text(*window, "lbl_FS"), "FS= 1.7");
     QCOMPARE(text(*window, "lbl_Pd"), "PD = 42.50");
 
-    choose(*window, "ligera", "Motor eléctrico");
+    choose(*window, "Ligeras", "Motor eléctrico");
     message.clear();
     WhenModal([&](QWidget* modal) {
       message = qobject_cast<QMessageBox*>(modal)->text();
       modal->close();
     });
     click(*window, "cmd_Calcular");
-    QCOMPARE(message, choose_them);
+    QCOMPARE(message, QString::fromUtf8("Elija el tipo de carga de la lista."));
     QCOMPARE(window->state().FS, 1.7);
     // Still shown, but as the earlier pair's.
     QCOMPARE(text(*window, "lbl_FS"), "FS= 1.7");
     QVERIFY(child(*window, "lbl_FS")->toolTip().contains(QString::fromUtf8("cálculo anterior")));
     auto* carga = child<QComboBox>(*window, "cbo_Carga");
     QTRY_COMPARE(window->focusWidget(), carga);
-    QCOMPARE(carga->lineEdit()->selectedText(), "ligera");
+    QCOMPARE(carga->lineEdit()->selectedText(), "Ligeras");
 
-    choose(*window, "Ligera", "Motor eléctrico");
+    choose(*window, "ligera", "Motor a gas");
     WhenModal([](QWidget* modal) { modal->close(); });
     click(*window, "cmd_Calcular");
     QTRY_COMPARE(window->focusWidget(), child(*window, "cbo_Impulsor"));

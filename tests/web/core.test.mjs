@@ -47,9 +47,17 @@ const kCases = [
   },
   {
     name: "a driver that is not an entry",
-    inputs: { ...kChosen, impulsor: "Motor eléctrico" },
+    inputs: { ...kChosen, impulsor: "Motor a gas" },
     lines: [],
-    error: { kind: "NotInList", step: "lbl_FS", focus: "cbo_Impulsor" },
+    error: {
+      kind: "NotInList", step: "lbl_FS", focus: "cbo_Impulsor",
+      text: "Elija el tipo de impulsor de la lista.",
+    },
+  },
+  {
+    name: "lists typed in another case, with and without accents",
+    inputs: { ...kChosen, carga: "choque moderado", impulsor: " Motor Eléctrico" },
+    lines: kDefaultLines,
   },
   {
     name: "an empty Pm",
@@ -158,7 +166,7 @@ test("a list error keeps the factor and every line, which become earlier lines",
   const calculator = new core.Calculator(...kFullStop);
   calculator.calculate({ ...kChosen, carga: "Choque Pesado", impulsor: "Motor de Combustion", Pm: "25" });
   const before = core.record(calculator);
-  const result = calculator.calculate({ ...kChosen, carga: "ligera", Pm: "25" });
+  const result = calculator.calculate({ ...kChosen, carga: "Ligeras", Pm: "25" });
   assert.equal(result.error.kind, "NotInList");
   assert.deepEqual(core.record(calculator), before);
   assert.equal(before.FS, 1.7);
