@@ -28,8 +28,8 @@ std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format) {
     case Fault::Empty: return "La casilla " + caption + " está vacía.";
     case Fault::NotANumber:
       if (diagnosis.input == Input::Paso) {
-        // The two ways a pitch may be written under this format.
-        return "Paso no es un número: escríbalo como .5 o 0" + format.decimal + "625.";
+        // The ways a pitch may be written under this format.
+        return "Paso no es un número: escríbalo como .5, 0" + format.decimal + "625 o 5/8.";
       }
       return caption + " no es un número.";
     case Fault::TooLarge: return caption + " es demasiado grande.";

@@ -132,7 +132,8 @@ TEST(RunCalculation, TheLeastInputsADriveCanHave) {
                    "D2= 0.50", "L= 82.00", "C= 40.00", "Cin= 20.00", "L_= 41.00"}));
 }
 
-// The pitch is read in either notation; the sizes it scales follow it.
+// The pitch is read in either notation, or as a fraction; the sizes it
+// scales follow it.
 TEST(RunCalculation, ReadsThePitchWithEitherDecimalMark) {
   struct Case {
     const char* paso;
@@ -141,9 +142,14 @@ TEST(RunCalculation, ReadsThePitchWithEitherDecimalMark) {
     const char* l_;
   };
   const Case cases[] = {
-      {".5", kFullStop, "D1= 3.20", "L_= 57.00"},      {".5", kComma, "D1= 3,20", "L_= 57,00"},
-      {"0,625", kComma, "D1= 4,00", "L_= 71,25"},      {"0.625", kComma, "D1= 4,00", "L_= 71,25"},
+      {".5", kFullStop, "D1= 3.20", "L_= 57.00"},
+      {".5", kComma, "D1= 3,20", "L_= 57,00"},
+      {"0,625", kComma, "D1= 4,00", "L_= 71,25"},
+      {"0.625", kComma, "D1= 4,00", "L_= 71,25"},
       {"1 pulg", kFullStop, "D1= 6.39", "L_= 114.00"},
+      {"5/8", kComma, "D1= 4,00", "L_= 71,25"},
+      {"1 1/4", kFullStop, "D1= 7.99", "L_= 142.50"},
+      {"1\u00BC", kComma, "D1= 7,99", "L_= 142,50"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.paso);
@@ -336,8 +342,8 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
        kFullStop,
        CalcErrorKind::TypeMismatch,
        6},
-      {"pitch a fraction",
-       {"750", "325", "5", "20", "3/4", kLoad, kDriver},
+      {"pitch a fraction over 0",
+       {"750", "325", "5", "20", "3/0", kLoad, kDriver},
        kFullStop,
        CalcErrorKind::TypeMismatch,
        6},

@@ -141,6 +141,10 @@ TEST(DriveSession, ImpossibleInputsStopWithTheirMessage) {
       // 2 teeth x 100 / 325 rounds to 1.
       {with(Input::Z1, "2", Input::ne, "100"), kComma, K::InvalidArgument, L::z2,
        "Z2 sale con menos de 2 dientes: Z1 es demasiado pequeño para esta relación.", "txt_Z1"},
+      {with(Input::Paso, "3 /4"), kComma, K::TypeMismatch, L::D1,
+       "Paso no es un número: escríbalo como .5, 0,625 o 5/8.", "txt_Paso"},
+      {with(Input::Paso, "-3/4"), kComma, K::InvalidArgument, L::D1, "Paso debe ser mayor que 0.",
+       "txt_Paso"},
       // The message names the list or lists at fault, and the focus goes to the first.
       {with(Input::carga, "Ligeras"), kComma, K::NotInList, L::FS,
        "Elija el tipo de carga de la lista.", "cbo_Carga"},

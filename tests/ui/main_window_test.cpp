@@ -772,10 +772,12 @@ class MainWindowTest : public QObject {
         {"ne", "ns", "Z1"}, "txt_Z1");
     row("NR: beyond doubles", {"1e308", "1e308", "5", "20", ".5"}, ".", qPrintable(too_large),
         "(NR)", {"ne", "ns", "Z1"}, "txt_ne");
-    row("D1: Paso a fraction", {"750", "325", "5", "20", "3/4"}, ".",
-        "Paso no es un número: escríbalo como .5 o 0.625.", "(D1)", {"Z1", "Paso"}, "txt_Paso");
+    row("D1: Paso a fraction over 0", {"750", "325", "5", "20", "3/0"}, ".",
+        "Paso no es un número: escríbalo como .5, 0.625 o 5/8.", "(D1)", {"Z1", "Paso"},
+        "txt_Paso");
     row("D1: Paso with a comma", {"750", "325", "5", "20", "1,5"}, ".",
-        "Paso no es un número: escríbalo como .5 o 0.625.", "(D1)", {"Z1", "Paso"}, "txt_Paso");
+        "Paso no es un número: escríbalo como .5, 0.625 o 5/8.", "(D1)", {"Z1", "Paso"},
+        "txt_Paso");
     row("D1: Paso empty", {"750", "325", "5", "20", ""}, ",", "La casilla Paso está vacía.", "(D1)",
         {"Z1", "Paso"}, "txt_Paso");
     row("D1: Paso zero", {"750", "325", "5", "20", "0"}, ",", "Paso debe ser mayor que 0.", "(D1)",

@@ -104,11 +104,11 @@ const kCases = [
   },
   {
     name: "a pitch that is not a number",
-    inputs: { ...kChosen, Paso: "3/4" },
+    inputs: { ...kChosen, Paso: "3 /4" },
     lines: kDefaultLines.slice(0, 5),
     error: {
       kind: "TypeMismatch", step: "lbl_D1", focus: "txt_Paso",
-      text: "Paso no es un número: escríbalo como .5 o 0.625.",
+      text: "Paso no es un número: escríbalo como .5, 0.625 o 5/8.",
     },
   },
   {
