@@ -4,6 +4,8 @@
 #include "calc/diagnosis.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "calc/service_factor.h"
 #include "calc/text_to_number.h"
@@ -30,6 +32,27 @@ std::optional<Fault> ReadFault(std::string_view text, Read read) {
   }
 }
 
+// A number written with a full stop for its decimal point, which the
+// user's format does not read, as that format writes it: "7.5" ->
+// "7,5", ".5" -> "0,5". Nothing for a text that is no such number.
+std::optional<std::string> InTheUsersDecimal(std::string_view text, const NumberFormat& format) {
+  try {
+    StrictNumber(text, NumberFormat{".", ""});
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+  // Read without grouping, the text holds one full stop at most: its decimal point.
+  const auto first = text.find_first_not_of(" \t");
+  const std::string_view number = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  const auto point = number.find('.');
+  if (point == std::string_view::npos) return std::string(number);
+  const std::string_view whole = number.substr(0, point);
+  // ",5" would read as a comma in the message: "escriba 0,5".
+  const bool bare = whole.empty() || whole == "-" || whole == "+";
+  return std::string(whole) + (bare ? "0" : "") + format.decimal +
+         std::string(number.substr(point + 1));
+}
+
 }  // namespace
 
 Diagnosis Diagnose(const DriveInputs& inputs, const NumberFormat& format, const DriveState&,
@@ -39,7 +62,14 @@ Diagnosis Diagnose(const DriveInputs& inputs, const NumberFormat& format, const 
   // What is wrong with a box, in the order the step reads and checks it:
   // its text, then its number.
   auto box = [&](Input input, auto refused, Fault why) -> std::optional<Diagnosis> {
-    if (auto fault = ReadFault(text(input), strict)) return Diagnosis{step, input, *fault};
+    if (auto fault = ReadFault(text(input), strict)) {
+      if (*fault == Fault::NotANumber) {
+        if (auto written = InTheUsersDecimal(text(input), format)) {
+          return Diagnosis{step, input, Fault::FullStopDecimal, std::move(*written)};
+        }
+      }
+      return Diagnosis{step, input, *fault};
+    }
     if (refused(strict(text(input)))) return Diagnosis{step, input, why};
     return std::nullopt;
   };

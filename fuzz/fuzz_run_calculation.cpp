@@ -4,8 +4,9 @@
 // RunCalculation on seven arbitrary texts and a starting service factor: the
 // lines arrive in step order, a normal end delivered all eleven, a failure
 // delivered a prefix and raised one of the five kinds, no line shows "nan"
-// or "inf", the failing step changed no field of the record, and a listed
-// pair typed in any case with blanks around gives its own factor.
+// or "inf", the failing step changed no field of the record, a listed pair
+// typed in any case with blanks around gives its own factor, and a failure's
+// diagnosis holds (CheckDiagnosis).
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -18,9 +19,11 @@
 #include <vector>
 
 #include "calc/calc_error.h"
+#include "calc/diagnosis.h"
 #include "calc/drive_calculation.h"
 #include "calc/number_to_text.h"
 #include "calc/service_factor.h"
+#include "calc/text_to_number.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/fixture.h"
 
@@ -45,6 +48,28 @@ std::string Retyped(FuzzedDataProvider& in, std::string_view entry) {
   }
   while (in.ConsumeBool()) text += in.PickValueInArray(kBlanks);
   return text;
+}
+
+// What a failure is put down to raises nothing and names the failing step;
+// a number it suggests writing otherwise reads in the user's format, as the
+// same number.
+void CheckDiagnosis(const DriveInputs& inputs, const NumberFormat& format, const DriveState& state,
+                    ResultLabel step, CalcErrorKind kind) {
+  std::optional<Diagnosis> diagnosis;
+  try {
+    diagnosis = Diagnose(inputs, format, state, step, kind);
+  } catch (...) {
+  }
+  FUZZ_CHECK(diagnosis && diagnosis->step == step);
+  if (diagnosis->fault != Fault::FullStopDecimal) return;
+  const std::string_view typed = inputs.*kInputFields[static_cast<std::size_t>(diagnosis->input)];
+  double written = 0;
+  try {
+    written = StrictNumber(diagnosis->written, format);
+  } catch (const CalcError&) {
+    FUZZ_CHECK(false);
+  }
+  FUZZ_CHECK(written == StrictNumber(typed, NumberFormat{".", ""}));
 }
 
 }  // namespace
@@ -80,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<ResultLine> lines;
   DriveState last_delivered = state;  // the record as it stood when the last line came
   bool failed = false;
+  std::optional<CalcErrorKind> kind;
   try {
     RunCalculation(inputs, format, state, [&](const ResultLine& line) {
       lines.push_back(line);
@@ -87,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
   } catch (const CalcError& e) {
     failed = true;
+    kind = e.kind();
     FUZZ_CHECK(e.kind() == CalcErrorKind::TypeMismatch ||
                e.kind() == CalcErrorKind::DivisionByZero || e.kind() == CalcErrorKind::Overflow ||
                e.kind() == CalcErrorKind::InvalidArgument || e.kind() == CalcErrorKind::NotInList);
@@ -98,7 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(lines[k].label == order[k]);
     FUZZ_CHECK(!ShowsNonNumber(lines[k].text));
   }
-  if (failed) FUZZ_CHECK(state == last_delivered);
+  if (failed) {
+    FUZZ_CHECK(state == last_delivered);
+    CheckDiagnosis(inputs, format, state, order[lines.size()], *kind);
+  }
   // A factor that no listed pair gave would be shown as if it were theirs;
   // a listed pair, however typed, gives its own.
   if (!lines.empty()) {

@@ -32,6 +32,8 @@ std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format) {
         return "Paso no es un número: escríbalo como .5, 0" + format.decimal + "625 o 5/8.";
       }
       return caption + " no es un número.";
+    case Fault::FullStopDecimal:
+      return caption + " no es un número: escriba " + diagnosis.written + ".";
     case Fault::TooLarge: return caption + " es demasiado grande.";
     case Fault::Zero: return caption + " no puede ser 0.";
     case Fault::NotPositive: return caption + " debe ser mayor que 0.";

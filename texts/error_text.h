@@ -23,6 +23,7 @@ std::string_view InputCaption(Input input);
 //   {Pd, Pm, Empty}       -> "La casilla Pm está vacía."
 //   {i, ns, Zero}         -> "ns no puede ser 0."
 //   {Pd, Pm, Negative}    -> "Pm no puede ser negativa."
+//   {Pd, Pm, FullStopDecimal, "7,5"} -> "Pm no es un número: escriba 7,5."
 //   {FS, impulsor, NotInList}  -> "Elija el tipo de impulsor de la lista."
 //   {FS, carga, NeitherInList} -> "Elija el tipo de carga y el tipo de impulsor de las listas."
 std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format);

@@ -17,6 +17,7 @@ namespace {
 
 const NumberFormat kFullStop{".", ","};
 const NumberFormat kComma{",", "."};
+const NumberFormat kCommaNbsp{",", "\u00A0"};
 
 struct DiagnosisCase {
   std::string name;
@@ -64,6 +65,52 @@ TEST(Diagnose, NamesTheInputToCorrect) {
        {"750", "325", "-5", "20", ".5", kLoad, kDriver},
        kFullStop,
        {L::Pd, Pm, Negative}},
+      // Under a comma format, a number with a full stop for its decimal point
+      // is named as the format writes it; a grouped one reads.
+      {"Pm with a decimal full stop",
+       {"750", "325", " 7.5 ", "20", ".5", kLoad, kDriver},
+       kComma,
+       {L::Pd, Pm, FullStopDecimal, "7,5"}},
+      {"Pm with a decimal full stop and an exponent",
+       {"750", "325", "-1.5e-3", "20", ".5", kLoad, kDriver},
+       kComma,
+       {L::Pd, Pm, FullStopDecimal, "-1,5e-3"}},
+      {"Pm with a decimal full stop under a French format",
+       {"750", "325", "7.5", "20", ".5", kLoad, kDriver},
+       kCommaNbsp,
+       {L::Pd, Pm, FullStopDecimal, "7,5"}},
+      {"Pm of three decimals under a full-stop format",
+       {"750", "325", "1,5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       {L::Pd, Pm, NotANumber}},
+      {"Pm grouped in English",
+       {"750", "325", "1,000.5", "20", ".5", kLoad, kDriver},
+       kComma,
+       {L::Pd, Pm, NotANumber}},
+      {"Pm with two full stops",
+       {"750", "325", "1.5.0", "20", ".5", kLoad, kDriver},
+       kComma,
+       {L::Pd, Pm, NotANumber}},
+      {"Pm with a decimal full stop, beyond doubles",
+       {"750", "325", "1.5e400", "20", ".5", kLoad, kDriver},
+       kComma,
+       {L::Pd, Pm, NotANumber}},
+      {"Pm with a decimal full stop and a word",
+       {"750", "325", "7.5 hp", "20", ".5", kLoad, kDriver},
+       kComma,
+       {L::Pd, Pm, NotANumber}},
+      {"ns with a bare decimal full stop",
+       {"750", "-.5", "5", "20", ".5", kLoad, kDriver},
+       kComma,
+       {L::i, ns, FullStopDecimal, "-0,5"}},
+      {"ne with a bare decimal full stop",
+       {".5", "1", "5", "20", ".5", kLoad, kDriver},
+       kComma,
+       {L::i, ne, FullStopDecimal, "0,5"}},
+      {"Z1 with a decimal full stop",
+       {"750", "325", "5", "20.0", ".5", kLoad, kDriver},
+       kComma,
+       {L::z2, Z1, FullStopDecimal, "20,0"}},
       {"ne and ns not numbers",
        {"abc", "", "5", "20", ".5", kLoad, kDriver},
        kFullStop,
@@ -180,6 +227,7 @@ TEST(Diagnose, NamesTheInputToCorrect) {
       EXPECT_EQ(found.step, c.expected.step);
       EXPECT_EQ(found.input, c.expected.input);
       EXPECT_EQ(found.fault, c.expected.fault);
+      EXPECT_EQ(found.written, c.expected.written);
     }
   }
 }

@@ -145,6 +145,12 @@ TEST(DriveSession, ImpossibleInputsStopWithTheirMessage) {
        "Paso no es un número: escríbalo como .5, 0,625 o 5/8.", "txt_Paso"},
       {with(Input::Paso, "-3/4"), kComma, K::InvalidArgument, L::D1, "Paso debe ser mayor que 0.",
        "txt_Paso"},
+      // A decimal full stop under a comma format, in a box other than Paso.
+      {with(Input::Pm, "7.5"), kComma, K::TypeMismatch, L::Pd, "Pm no es un número: escriba 7,5.",
+       "txt_Pm"},
+      {with(Input::ns, ".5"), kComma, K::TypeMismatch, L::i, "ns no es un número: escriba 0,5.",
+       "txt_ns"},
+      {with(Input::Pm, "7,5"), full_stop, K::TypeMismatch, L::Pd, "Pm no es un número.", "txt_Pm"},
       // The message names the list or lists at fault, and the focus goes to the first.
       {with(Input::carga, "Ligeras"), kComma, K::NotInList, L::FS,
        "Elija el tipo de carga de la lista.", "cbo_Carga"},

@@ -133,11 +133,13 @@ const kCases = [
     ],
   },
   {
-    name: "a full stop in a Spanish Pm is a group that is not whole",
+    name: "a full stop in a Spanish Pm is a group that is not whole, and the hint says so",
     format: kComma,
     inputs: { ...kChosen, Pm: "7.5" },
     lines: ["FS= 1,3"],
-    error: { kind: "TypeMismatch", step: "lbl_Pd", focus: "txt_Pm", text: "Pm no es un número." },
+    error: {
+      kind: "TypeMismatch", step: "lbl_Pd", focus: "txt_Pm", text: "Pm no es un número: escriba 7,5.",
+    },
   },
 ];
 
