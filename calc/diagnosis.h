@@ -29,7 +29,7 @@ enum class Fault {
   NeitherInList,      // both lists do
   Empty,              // the box holds nothing but blanks
   NotANumber,         // the box's text is not a number
-  FullStopDecimal,    // nor is it under this format, but it is with a full stop for the decimal
+  FullStopDecimal,    // not a number, but one with a full stop for its decimal point
   TooLarge,           // the box's number is beyond the range of a double
   Zero,               // ns reads as 0, and the ratio divides by it
   NotPositive,        // ne or the pitch is 0 or less
@@ -53,15 +53,16 @@ struct Diagnosis {
 
 // Says which input made a calculation fail, and why, from the inputs it was
 // given, the step that failed and the kind it raised (every fault shows in
-// the texts: the record is not consulted). The input is the
-// first one that the step reads, in the order it reads them, that is not a
-// number (a box other than Paso whose text would be one with a full stop for
-// its decimal point, under a format whose separator is another, says so) or
-// whose number the step refuses (ne is checked before ns is
-// read); else ns when it reads as zero, Z1 when the driven sprocket comes
-// out with fewer than 2 teeth, Paso when the pitch cannot be read, the first
-// list whose text reads as none of its entries (ListEntryOf); else the first box that the step's
-// hint names. For example, with the default boxes and "Choque Moderado", "Motor Electrico":
+// the texts: the record is not consulted). The input is the first one that
+// the step reads, in the order it reads them, that is not a number or whose
+// number the step refuses (ne is checked before ns is read); else ns when it
+// reads as zero, Z1 when the driven sprocket comes out with fewer than 2
+// teeth, Paso when the pitch cannot be read, the first list whose text reads
+// as none of its entries (ListEntryOf); else the first box that the step's
+// hint names. A box other than Paso that is not a number in the user's
+// format, but is one with a full stop for its decimal point, is
+// FullStopDecimal, with the number as the format writes it. For example,
+// with the default boxes and "Choque Moderado", "Motor Electrico":
 //
 //   Pm ""             -> {Pd, Pm, Empty}        Pm "-5"  -> {Pd, Pm, Negative}
 //   Pm "7.5" under {",", "."} -> {Pd, Pm, FullStopDecimal, "7,5"}; "1.000" there is 1000

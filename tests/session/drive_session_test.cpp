@@ -23,6 +23,7 @@ InputTexts Chosen() {
 
 std::vector<std::string> Texts(const std::vector<ResultLine>& lines) {
   std::vector<std::string> texts;
+  texts.reserve(lines.size());
   for (const ResultLine& line : lines) texts.push_back(line.text);
   return texts;
 }
