@@ -21,7 +21,7 @@ namespace rolvia {
 struct CompletedDrive {
   double PD = 0;     // design power
   double ne = 0;     // speed of the driving sprocket
-  double Z1 = 0;     // teeth of the driving sprocket, as steps 4, 5 and 8 read them
+  double Z1 = 0;     // teeth of the driving sprocket, as the calculation read them
   double z2 = 0;     // teeth of the driven sprocket
   double NR = 0;     // actual speed of the driven sprocket
   double pitch = 0;  // Paso

@@ -3,8 +3,9 @@
 
 #include "calc/diagnosis.h"
 
-#include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "calc/service_factor.h"
 #include "calc/text_to_number.h"
@@ -31,47 +32,77 @@ std::optional<Fault> ReadFault(std::string_view text, Read read) {
   }
 }
 
-template <typename Entries>
-bool Listed(const Entries& entries, std::string_view text) {
-  return std::find(entries.begin(), entries.end(), text) != entries.end();
+// A number written with a full stop for its decimal point, which the
+// user's format does not read, as that format writes it: "7.5" ->
+// "7,5", ".5" -> "0,5". Nothing for a text that is no such number.
+std::optional<std::string> InTheUsersDecimal(std::string_view text, const NumberFormat& format) {
+  try {
+    StrictNumber(text, NumberFormat{".", ""});
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+  // Read without grouping, the text holds one full stop at most: its decimal point.
+  const auto first = text.find_first_not_of(" \t");
+  const std::string_view number = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  const auto point = number.find('.');
+  if (point == std::string_view::npos) return std::string(number);
+  const std::string_view whole = number.substr(0, point);
+  // ",5" would read as a comma in the message: "escriba 0,5".
+  const bool bare = whole.empty() || whole == "-" || whole == "+";
+  return std::string(whole) + (bare ? "0" : "") + format.decimal +
+         std::string(number.substr(point + 1));
 }
 
 }  // namespace
 
-Diagnosis Diagnose(const DriveInputs& inputs, const NumberFormat& format, const DriveState& state,
+Diagnosis Diagnose(const DriveInputs& inputs, const NumberFormat& format, const DriveState&,
                    ResultLabel step, CalcErrorKind kind) {
   auto text = [&](Input input) { return inputs.*kInputFields[static_cast<std::size_t>(input)]; };
   auto strict = [&](std::string_view t) { return StrictNumber(t, format); };
-  // The first of the boxes that does not read as a number.
-  auto unread = [&](std::initializer_list<Input> boxes) -> std::optional<Diagnosis> {
-    for (Input box : boxes) {
-      if (auto fault = ReadFault(text(box), strict)) return Diagnosis{step, box, *fault};
+  // What is wrong with a box, in the order the step reads and checks it:
+  // its text, then its number.
+  auto box = [&](Input input, auto refused, Fault why) -> std::optional<Diagnosis> {
+    if (auto fault = ReadFault(text(input), strict)) {
+      if (*fault == Fault::NotANumber) {
+        if (auto written = InTheUsersDecimal(text(input), format)) {
+          return Diagnosis{step, input, Fault::FullStopDecimal, std::move(*written)};
+        }
+      }
+      return Diagnosis{step, input, *fault};
     }
+    if (refused(strict(text(input)))) return Diagnosis{step, input, why};
     return std::nullopt;
   };
+  auto negative = [](double value) { return value < 0; };
 
   switch (step) {
-    case ResultLabel::FS:
-      return {step, Listed(kServiceFactors.loads, inputs.carga) ? Input::impulsor : Input::carga,
-              Fault::NotInList};
+    case ResultLabel::FS: {
+      const bool load = ListEntryOf(kServiceFactors.loads, inputs.carga).has_value();
+      const bool driver = ListEntryOf(kServiceFactors.drivers, inputs.impulsor).has_value();
+      if (!load && !driver) return {step, Input::carga, Fault::NeitherInList};
+      return {step, load ? Input::impulsor : Input::carga, Fault::NotInList};
+    }
     case ResultLabel::Pd:
-      return unread({Input::Pm}).value_or(Diagnosis{step, Input::Pm, Fault::ResultTooLarge});
+      return box(Input::Pm, negative, Fault::Negative)
+          .value_or(Diagnosis{step, Input::Pm, Fault::ResultTooLarge});
     case ResultLabel::i:
-      if (auto at_fault = unread({Input::ne, Input::ns})) return *at_fault;
+      if (auto at_fault = box(
+              Input::ne, [](double ne) { return !(ne > 0); }, Fault::NotPositive)) {
+        return *at_fault;
+      }
+      if (auto at_fault = box(Input::ns, negative, Fault::Negative)) return *at_fault;
       if (strict(inputs.ns) == 0) return {step, Input::ns, Fault::Zero};
       return {step, Input::ne, Fault::ResultTooLarge};
     case ResultLabel::z2:
-      return unread({Input::Z1}).value_or(Diagnosis{step, Input::Z1, Fault::ResultTooLarge});
-    case ResultLabel::nr:
-      if (state.z2 == 0) {
-        if (strict(inputs.ne) == 0) return {step, Input::ne, Fault::Zero};
-        return {step, Input::Z1, strict(inputs.Z1) == 0 ? Fault::Zero : Fault::RoundsToZero};
+      if (auto at_fault = box(
+              Input::Z1, [](double z1) { return !IsToothCount(z1); }, Fault::NotToothCount)) {
+        return *at_fault;
       }
-      return {step, Input::ne, Fault::ResultTooLarge};
+      return {step, Input::Z1,
+              kind == CalcErrorKind::InvalidArgument ? Fault::TooFewDrivenTeeth
+                                                     : Fault::ResultTooLarge};
+    case ResultLabel::nr: return {step, Input::ne, Fault::ResultTooLarge};
     case ResultLabel::D1:
-      // The teeth are read before the pitch, so a tooth count that begins
-      // with 0 is the fault even when the pitch is wrong too.
-      if (kind == CalcErrorKind::DivisionByZero) return {step, Input::Z1, Fault::LeadingZero};
       if (auto fault =
               ReadFault(inputs.Paso, [&](std::string_view t) { PitchNumber(t, format); })) {
         return {step, Input::Paso, *fault};

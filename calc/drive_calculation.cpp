@@ -3,8 +3,11 @@
 
 #include "calc/drive_calculation.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
+#include "calc/calc_error.h"
 #include "calc/checked_math.h"
 #include "calc/number_to_text.h"
 #include "calc/rounding.h"
@@ -23,6 +26,8 @@ double HalfToothSine(double teeth) { return Sine(Divide(Divide(180, teeth), kDeg
 
 }  // namespace
 
+bool IsToothCount(double teeth) { return teeth >= kLeastTeeth && teeth == std::floor(teeth); }
+
 void RunCalculation(const DriveInputs& in, const NumberFormat& format, DriveState& state,
                     const LineSink& deliver) {
   auto line = [&](ResultLabel label, std::string_view caption, double value) {
@@ -34,25 +39,37 @@ void RunCalculation(const DriveInputs& in, const NumberFormat& format, DriveStat
 
   deliver(Leer_FS(in.carga, in.impulsor, format, state));
 
-  state.PD = Multiply(strict(in.Pm), state.FS);
+  // A negative power, speed or tooth count has no drive: the steps would
+  // show one, negative diameters and all, rather than stop.
+  auto refuse = [] { throw CalcError(CalcErrorKind::InvalidArgument); };
+
+  const double pm = strict(in.Pm);
+  if (pm < 0) refuse();
+  state.PD = Multiply(pm, state.FS);
   line(ResultLabel::Pd, "PD = ", state.PD);
 
   const double ne = strict(in.ne);
-  state.i = Divide(ne, strict(in.ns));
+  if (!(ne > 0)) refuse();
+  const double ns = strict(in.ns);
+  if (ns < 0) refuse();
+  state.i = Divide(ne, ns);
   line(ResultLabel::i, "i =", state.i);
 
+  // Read once: every later step uses this one number of teeth.
   const double z1 = strict(in.Z1);
-  state.z2 = NearestInt16(Multiply(z1, state.i));
+  if (!IsToothCount(z1)) refuse();
+  const std::int16_t teeth2 = NearestInt16(Multiply(z1, state.i));
+  if (teeth2 < kLeastTeeth) refuse();
+  state.z2 = teeth2;
   line(ResultLabel::z2, "Z2= ", state.z2);
 
   const double z2 = state.z2;
   state.NR = Divide(Multiply(ne, z1), z2);
   line(ResultLabel::nr, "NR= ", state.NR);
 
-  // The sine comes before the pitch is read, so a bad tooth count is
-  // reported before a bad pitch. Both readings serve the later steps too.
-  const double z1_leading = LeadingNumber(in.Z1);
-  const double sine1 = HalfToothSine(z1_leading);
+  // The sine comes before the pitch is read; the pitch serves the later
+  // steps too.
+  const double sine1 = HalfToothSine(z1);
   const double pitch = PitchNumber(in.Paso, format);
   state.D1 = Divide(pitch, sine1);
   line(ResultLabel::D1, "D1= ", state.D1);
@@ -74,8 +91,8 @@ void RunCalculation(const DriveInputs& in, const NumberFormat& format, DriveStat
   line(ResultLabel::L, "L= ", state.L);
 
   {
-    const double half_sum = Divide(Add(z2, z1_leading), 2);
-    const double spread = Subtract(z2, z1_leading);
+    const double half_sum = Divide(Add(z2, z1), 2);
+    const double spread = Subtract(z2, z1);
     const double q =
         Divide(Multiply(8, Multiply(spread, spread)), Multiply(4, Multiply(state.PI, state.PI)));
     const double slack = Subtract(state.L, half_sum);

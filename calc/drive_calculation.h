@@ -36,6 +36,12 @@ inline constexpr std::array<ResultLabel, 11> kStepOrder = {
 // Receives each result line as soon as its step is done.
 using LineSink = std::function<void(const ResultLine&)>;
 
+// The fewest teeth a sprocket can have, and whether a number of teeth is
+// one a sprocket can have: a whole number of at least that many.
+//   IsToothCount(20) and IsToothCount(2); not 1, 0, 19.5 or -20
+inline constexpr double kLeastTeeth = 2;
+bool IsToothCount(double teeth);
+
 // Works out the drive in eleven steps, storing each value in `state` and
 // handing its line to `deliver` before the next step starts:
 //
@@ -54,14 +60,28 @@ using LineSink = std::function<void(const ResultLine&)>;
 //   11 L    Paso x L, the length in the pitch's unit  "L_= 57.00"
 //
 // (the lines shown are those of the default inputs 750, 325, 5, 20, .5 with
-// "Choque Moderado" and "Motor Electrico"). Step 1 raises NotInList when
-// either list shows a text that is none of its entries, a prompt included.
-// ne, ns, Pm and Z1 are read with StrictNumber; Z1 in steps 6 and 9 with
-// LeadingNumber; Paso with PitchNumber in step 6, after the sine, so that a
-// pitch that is not a number raises TypeMismatch there and one of 0 or less
-// InvalidArgument; pi is state.PI. The first step that fails raises its
-// CalcError: it delivers no line and changes no field, and no later step
-// runs, so the lines already delivered and the fields already stored stand.
+// "Choque Moderado" and "Motor Electrico"). ne, ns, Pm and Z1 are read with
+// StrictNumber, each once, and the value read serves every later step; Paso
+// is read with PitchNumber in step 6, after the sine. Besides what the
+// arithmetic raises, the steps stop on inputs no drive can have:
+//
+//    1  a list's text that reads as none of its entries (ListEntryOf), a
+//       prompt included                                   NotInList
+//    2  Pm below 0 ("-5"); Pm 0 gives PD 0                InvalidArgument
+//    3  ne of 0 or less, checked before ns is read        InvalidArgument
+//       ns below 0 ("-500")                               InvalidArgument
+//       ns 0                                              DivisionByZero
+//    4  Z1 that is not IsToothCount ("19.5", "1", "0"),
+//       checked before z2 is computed                     InvalidArgument
+//       z2 below 2 teeth (Z1 2 with ne 1, ns 325)         InvalidArgument
+//       z2 beyond 32767 teeth                             Overflow
+//    6  a pitch that is not a number ("abc")              TypeMismatch
+//       a pitch of 0 or less                              InvalidArgument
+//
+// and a text that is not a number raises TypeMismatch when its step reads
+// it. pi is state.PI. The first step that fails raises its CalcError: it
+// delivers no line and changes no field, and no later step runs, so the
+// lines already delivered and the fields already stored stand.
 void RunCalculation(const DriveInputs& inputs, const NumberFormat& format, DriveState& state,
                     const LineSink& deliver);
 

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fast_float/fast_float.h>
 
@@ -142,6 +144,130 @@ double ToDouble(const DecimalParts& parts) {
   return value;
 }
 
+// A pitch as read from a text: a decimal number, or a whole number with a
+// fraction written a/b or as one character, or either fraction alone.
+struct PitchParts {
+  bool negative = false;
+  DecimalParts number;      // the decimal number, or the whole number before a fraction
+  std::string numerator;    // a of a/b, when written
+  std::string denominator;  // b
+  double vulgar = 0;        // the value of a fraction character
+};
+
+// A copied text may hold no-break spaces where a space was meant.
+bool TakePitchBlank(Cursor& in) {
+  return in.Take(" ") || in.Take("\t") || in.Take("\u00A0") || in.Take("\u202F");
+}
+
+bool SkipPitchBlanks(Cursor& in) {
+  bool any = false;
+  while (TakePitchBlank(in)) any = true;
+  return any;
+}
+
+struct VulgarFraction {
+  std::string_view text;
+  double value;
+};
+constexpr VulgarFraction kVulgarFractions[] = {
+    {"\u00BD", 0.5},   {"\u00BC", 0.25},  {"\u00BE", 0.75}, {"\u215B", 0.125},
+    {"\u215C", 0.375}, {"\u215D", 0.625}, {"\u215E", 0.875}};
+
+std::optional<double> TakeVulgarFraction(Cursor& in) {
+  for (const VulgarFraction& fraction : kVulgarFractions) {
+    if (in.Take(fraction.text)) return fraction.value;
+  }
+  return std::nullopt;
+}
+
+// A slash of any kind, or any fraction character, read or not (⅓ is none
+// a pitch takes, and after a number it would make it read as that number).
+bool AtFractionMark(const Cursor& in) {
+  const std::string_view rest = in.Rest();
+  for (std::string_view slash : {"/", "\u2044", "\u2215"}) {
+    if (rest.starts_with(slash)) return true;
+  }
+  // ¼ ½ ¾ are U+00BC to U+00BE; U+2150 to U+215F and U+2189 are the rest.
+  if (rest.size() >= 2 && rest[0] == '\xC2' && rest[1] >= '\xBC' && rest[1] <= '\xBE') {
+    return true;
+  }
+  if (rest.size() >= 3 && rest[0] == '\xE2') {
+    if (rest[1] == '\x85' && rest[2] >= '\x90' && rest[2] <= '\x9F') return true;
+    if (rest[1] == '\x86' && rest[2] == '\x89') return true;
+  }
+  return false;
+}
+
+// The denominator after a slash: digits, not all 0. Anything else after
+// the slash makes the text no number at all.
+void TakeDenominator(Cursor& in, std::string& out) {
+  if (in.TakeDigits(out) == 0 || out.find_first_not_of('0') == std::string::npos) {
+    throw CalcError(CalcErrorKind::TypeMismatch);
+  }
+}
+
+// "3/4": the whole number read so far becomes the numerator.
+bool TakeFraction(Cursor& in, PitchParts& parts) {
+  if (!in.Take("/")) return false;
+  TakeDenominator(in, parts.denominator);
+  parts.numerator = std::move(parts.number.integer);
+  parts.number.integer.clear();
+  return true;
+}
+
+// "1 1/4", "1-1/4", "1¼", "1 ¼": a fraction after the whole number read so
+// far. Without one the position stays where it was.
+bool TakeFractionAfterWhole(Cursor& in, PitchParts& parts) {
+  Cursor probe = in;
+  const bool blanks = SkipPitchBlanks(probe);
+  if (const auto vulgar = TakeVulgarFraction(probe)) {
+    parts.vulgar = *vulgar;
+    in = probe;
+    return true;
+  }
+  if (!blanks && !probe.Take("-")) return false;
+  std::string numerator;
+  if (probe.TakeDigits(numerator) == 0 || !probe.Take("/")) return false;
+  TakeDenominator(probe, parts.denominator);
+  parts.numerator = std::move(numerator);
+  in = probe;
+  return true;
+}
+
+// What may not follow a pitch: a decimal mark with a digit right after it
+// ("1,5" under a full-stop format, "1.5.2", "3/4.5"), and a slash or a
+// fraction character, right after the pitch or after blanks, a hyphen or
+// digits ("3 /4", "1.5 1/4", "3/4/5", "1 - 1/4"). Either would make the
+// pitch read as the number before it, a plausible pitch and a wrong one.
+void RefuseWhatReadsOtherwise(const Cursor& in, const NumberFormat& format) {
+  for (std::string_view mark :
+       {std::string_view("."), std::string_view(","), std::string_view(format.decimal)}) {
+    Cursor probe = in;
+    if (probe.Take(mark) && probe.CountDigitsAt(probe.pos()) > 0) {
+      throw CalcError(CalcErrorKind::TypeMismatch);
+    }
+  }
+  Cursor probe = in;
+  SkipPitchBlanks(probe);
+  if (probe.Take("-")) SkipPitchBlanks(probe);
+  std::string digits;
+  probe.TakeDigits(digits);
+  if (AtFractionMark(probe)) throw CalcError(CalcErrorKind::TypeMismatch);
+}
+
+double PitchValue(const PitchParts& parts) {
+  double value = parts.vulgar;
+  if (!parts.number.integer.empty() || !parts.number.fraction.empty()) {
+    value += ToDouble(parts.number);
+  }
+  if (!parts.denominator.empty()) {
+    value +=
+        ToDouble({false, parts.numerator, {}, 0}) / ToDouble({false, parts.denominator, {}, 0});
+  }
+  if (!std::isfinite(value)) throw CalcError(CalcErrorKind::Overflow);
+  return parts.negative ? -value : value;
+}
+
 }  // namespace
 
 double StrictNumber(std::string_view text, const NumberFormat& format) {
@@ -166,25 +292,24 @@ double StrictNumber(std::string_view text, const NumberFormat& format) {
 
 double PitchNumber(std::string_view text, const NumberFormat& format) {
   Cursor in(text);
-  DecimalParts parts;
-  in.SkipBlanks();
+  PitchParts parts;
+  SkipPitchBlanks(in);
   TakeSign(in, parts.negative);
-  in.TakeDigits(parts.integer);
-  if (in.Take(".") || in.Take(format.decimal)) in.TakeDigits(parts.fraction);
-  if (parts.integer.empty() && parts.fraction.empty()) {
-    throw CalcError(CalcErrorKind::TypeMismatch);
-  }
-  TakeExponent(in, parts);
-  // "1,5" under a full-stop format, "1.5.2" or "3/4" would otherwise read as
-  // the number before the mark, a plausible pitch and a wrong one.
-  for (std::string_view mark : {std::string_view("."), std::string_view(","), std::string_view("/"),
-                                std::string_view(format.decimal)}) {
-    Cursor probe = in;
-    if (probe.Take(mark) && probe.CountDigitsAt(probe.pos()) > 0) {
-      throw CalcError(CalcErrorKind::TypeMismatch);
+  if (const auto vulgar = TakeVulgarFraction(in)) {
+    parts.vulgar = *vulgar;
+  } else {
+    in.TakeDigits(parts.number.integer);
+    const bool whole = !parts.number.integer.empty();
+    if (!(whole && (TakeFraction(in, parts) || TakeFractionAfterWhole(in, parts)))) {
+      if (in.Take(".") || in.Take(format.decimal)) in.TakeDigits(parts.number.fraction);
+      if (parts.number.integer.empty() && parts.number.fraction.empty()) {
+        throw CalcError(CalcErrorKind::TypeMismatch);
+      }
+      TakeExponent(in, parts.number);
     }
   }
-  const double pitch = ToDouble(parts);
+  RefuseWhatReadsOtherwise(in, format);
+  const double pitch = PitchValue(parts);
   if (!(pitch > 0)) throw CalcError(CalcErrorKind::InvalidArgument);
   return pitch;
 }

@@ -3,12 +3,14 @@
 
 // StrictNumber and PitchNumber under a full-stop and a comma format, and
 // LeadingNumber, on arbitrary bytes: nothing but a CalcError may come out,
-// every value read is finite, every pitch read is above zero, and a value
+// every value read is finite, every pitch read is above zero and reads the
+// same with a word after it and as negative with a minus before it, and a value
 // StrictNumber read, shown with GeneralNumber, reads back to the same fifteen
 // significant digits.
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "calc/calc_error.h"
@@ -38,12 +40,29 @@ void CheckStrict(std::string_view text, const NumberFormat& format) {
 }
 
 void CheckPitch(std::string_view text, const NumberFormat& format) {
+  double pitch;
   try {
-    const double pitch = PitchNumber(text, format);
-    FUZZ_CHECK(std::isfinite(pitch) && pitch > 0);
+    pitch = PitchNumber(text, format);
   } catch (const CalcError& e) {
     FUZZ_CHECK(e.kind() == CalcErrorKind::TypeMismatch || e.kind() == CalcErrorKind::Overflow ||
                e.kind() == CalcErrorKind::InvalidArgument);
+    return;
+  }
+  FUZZ_CHECK(std::isfinite(pitch) && pitch > 0);
+  // A word after the pitch is ignored, and a minus sign before it, when it
+  // starts with the number itself, makes the whole value negative.
+  FUZZ_CHECK(PitchNumber(std::string(text) + " pulg", format) == pitch);
+  const bool starts_with_number = !text.empty() && text[0] != ' ' && text[0] != '\t' &&
+                                  text[0] != '+' && !text.starts_with("\u00A0") &&
+                                  !text.starts_with("\u202F");
+  if (starts_with_number) {
+    bool refused = false;
+    try {
+      PitchNumber("-" + std::string(text), format);
+    } catch (const CalcError& e) {
+      refused = e.kind() == CalcErrorKind::InvalidArgument;
+    }
+    FUZZ_CHECK(refused);
   }
 }
 

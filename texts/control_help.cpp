@@ -12,12 +12,10 @@
 namespace rolvia {
 namespace {
 
-// The ways a pitch may be written: the full stop always, and the user's own
-// decimal separator.
+// The ways a pitch may be written: with the full stop always, with the
+// user's own decimal separator, and as a fraction.
 std::string PitchForms(const NumberFormat& format) {
-  if (format.decimal == ".") return "Se escribe con punto decimal (.5, 0.625)";
-  const std::string mark = format.decimal == "," ? "coma" : "«" + format.decimal + "»";
-  return "Se escribe con punto o con " + mark + " decimal (.5, 0" + format.decimal + "625)";
+  return "Se escribe como .5, 0" + format.decimal + "625, 5/8 o 1 1/4";
 }
 
 void Replace(std::string& text, std::string_view field, std::string_view by) {

@@ -21,20 +21,29 @@ std::string_view InputCaption(Input input) {
 std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format) {
   const std::string caption(InputCaption(diagnosis.input));
   switch (diagnosis.fault) {
-    case Fault::NotInList: return "Elija el tipo de carga y el tipo de impulsor de las listas.";
+    case Fault::NotInList:
+      return diagnosis.input == Input::impulsor ? "Elija el tipo de impulsor de la lista."
+                                                : "Elija el tipo de carga de la lista.";
+    case Fault::NeitherInList: return "Elija el tipo de carga y el tipo de impulsor de las listas.";
     case Fault::Empty: return "La casilla " + caption + " está vacía.";
     case Fault::NotANumber:
       if (diagnosis.input == Input::Paso) {
-        // The two ways a pitch may be written under this format.
-        return "Paso no es un número: escríbalo como .5 o 0" + format.decimal + "625.";
+        // The ways a pitch may be written under this format.
+        return "Paso no es un número: escríbalo como .5, 0" + format.decimal + "625 o 5/8.";
       }
       return caption + " no es un número.";
+    case Fault::FullStopDecimal:
+      return caption + " no es un número: escriba " + diagnosis.written + ".";
     case Fault::TooLarge: return caption + " es demasiado grande.";
     case Fault::Zero: return caption + " no puede ser 0.";
-    case Fault::NotPositive: return "Paso debe ser mayor que 0.";
-    case Fault::LeadingZero: return "Z1 no puede empezar por 0.";
-    case Fault::RoundsToZero:
-      return "Z2 sale con 0 dientes: Z1 es demasiado pequeño para esta relación.";
+    case Fault::NotPositive: return caption + " debe ser mayor que 0.";
+    // The power is feminine, the speed masculine.
+    case Fault::Negative:
+      return caption +
+             (diagnosis.input == Input::Pm ? " no puede ser negativa." : " no puede ser negativo.");
+    case Fault::NotToothCount: return "Z1 debe ser un número entero de 2 o más dientes.";
+    case Fault::TooFewDrivenTeeth:
+      return "Z2 sale con menos de 2 dientes: Z1 es demasiado pequeño para esta relación.";
     case Fault::NoCentreDistance:
       return "Con estos dientes, ninguna distancia entre centros da esa longitud de cadena.";
     case Fault::ResultTooLarge:
@@ -44,6 +53,8 @@ std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format) {
   return "No se puede calcular.";
 }
 
+// The sprockets are named by what they do: in a speed increaser the driven
+// one is the smaller.
 std::string WhereToLook(ResultLabel failing_step) {
   switch (failing_step) {
     case ResultLabel::FS:
@@ -51,13 +62,14 @@ std::string WhereToLook(ResultLabel failing_step) {
     case ResultLabel::Pd: return "Al calcular la potencia de diseño (PD). Revise Pm.";
     case ResultLabel::i: return "Al calcular la relación de velocidades (i). Revise ne y ns.";
     case ResultLabel::z2:
-      return "Al calcular los dientes de la rueda grande (Z2). Revise Z1, ne y ns.";
+      return "Al calcular los dientes de la rueda conducida (Z2). Revise Z1, ne y ns.";
     case ResultLabel::nr:
       return "Al calcular la velocidad real de la rueda conducida (NR). Revise ne, ns y Z1.";
     case ResultLabel::D1:
-      return "Al calcular el diámetro de paso de la rueda pequeña (D1). Revise Z1 y Paso.";
+      return "Al calcular el diámetro de paso de la rueda motriz (D1). Revise Z1 y Paso.";
     case ResultLabel::D2:
-      return "Al calcular el diámetro de paso de la rueda grande (D2). Revise Paso, Z1, ne y ns.";
+      return "Al calcular el diámetro de paso de la rueda conducida (D2). Revise Paso, Z1, ne y "
+             "ns.";
     case ResultLabel::L: return "Al calcular la longitud de la cadena (L). Revise Z1, ne y ns.";
     case ResultLabel::C: return "Al calcular la distancia entre centros (C). Revise Z1, ne y ns.";
     case ResultLabel::Cin:

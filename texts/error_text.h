@@ -21,8 +21,11 @@ std::string_view InputCaption(Input input);
 // separator. For example:
 //
 //   {Pd, Pm, Empty}       -> "La casilla Pm está vacía."
-//   {nr, Z1, Zero}        -> "Z1 no puede ser 0."
-//   {FS, carga, NotInList} -> "Elija el tipo de carga y el tipo de impulsor de las listas."
+//   {i, ns, Zero}         -> "ns no puede ser 0."
+//   {Pd, Pm, Negative}    -> "Pm no puede ser negativa."
+//   {Pd, Pm, FullStopDecimal, "7,5"} -> "Pm no es un número: escriba 7,5."
+//   {FS, impulsor, NotInList}  -> "Elija el tipo de impulsor de la lista."
+//   {FS, carga, NeitherInList} -> "Elija el tipo de carga y el tipo de impulsor de las listas."
 std::string ErrorText(const Diagnosis& diagnosis, const NumberFormat& format);
 
 // Where to look: the quantity whose step failed, named by the label that

@@ -126,8 +126,8 @@ TEST(SelectChain, TheLengthInPitchesIsStoredByTheLengthStep) {
   };
   run(Chosen({"1", "1000000000", "5", "10000000000000", ".5", {}, {}}));  // fails at step 8
   EXPECT_EQ(state.Lp, -7);
-  run(Chosen({"750", "750", "5", "-1,000", ".5", {}, {}}));  // fails at step 9
-  EXPECT_EQ(state.Lp, -1000 + 80);
+  run(Chosen({"750", "325", "5", "20", "1e307", {}, {}}));  // fails at step 10
+  EXPECT_EQ(state.Lp, 114);                                 // 113.4 pitches, made even
 }
 
 // In a speed increaser the driven sprocket is the smaller: the chain is

@@ -106,16 +106,34 @@ TEST(RunCalculation, HalfwayTeethGoToTheEvenCount) {
   EXPECT_EQ(outcome.lines[3].text, "Z2= 46.00");
 }
 
-TEST(RunCalculation, ANegativeLengthIsNotMadeEven) {
-  // The nearest whole number of -74.63 is -75: odd, but not positive.
+// Z1 is read once, strictly, and that one number serves every step: under
+// a comma format 1.020 is 1020 teeth in the diameter and the centre distance
+// too. With ne = ns both sprockets have 1020 teeth, so D1 = D2, about
+// 0.5 x 1020 / pi = 162.34, and L = 1020 + 80 = 1100 is even and gives
+// exactly 40 pitches.
+TEST(RunCalculation, ReadsZ1OnceForEveryStep) {
   DriveState state = Loaded();
-  const Outcome outcome = Calculate({"750", "325", "5", "-100", ".5", kLoad, kDriver}, state);
+  const Outcome outcome =
+      Calculate({"325", "325", "5", "1.020", ".5", kLoad, kDriver}, state, kComma);
   ASSERT_FALSE(outcome.error);
-  EXPECT_EQ(outcome.lines[7].text, "L= -74.63");
-  EXPECT_EQ(outcome.lines[10].text, "L_= -37.32");
+  EXPECT_EQ(outcome.lines,
+            Lines({"FS= 1,5", "PD = 7,50", "i =1,00", "Z2= 1020,00", "NR= 325,00", "D1= 162,34",
+                   "D2= 162,34", "L= 1100,00", "C= 40,00", "Cin= 20,00", "L_= 550,00"}));
 }
 
-// The pitch is read in either notation; the sizes it scales follow it.
+// The least inputs a drive can have go through: no power, and two teeth on
+// each sprocket (a half turn between teeth: D = Paso / sin 90 degrees).
+TEST(RunCalculation, TheLeastInputsADriveCanHave) {
+  DriveState state = Loaded();
+  const Outcome outcome = Calculate({"325", "325", "0", "2", ".5", kLoad, kDriver}, state);
+  ASSERT_FALSE(outcome.error);
+  EXPECT_EQ(outcome.lines,
+            Lines({"FS= 1.5", "PD = 0.00", "i =1.00", "Z2= 2.00", "NR= 325.00", "D1= 0.50",
+                   "D2= 0.50", "L= 82.00", "C= 40.00", "Cin= 20.00", "L_= 41.00"}));
+}
+
+// The pitch is read in either notation, or as a fraction; the sizes it
+// scales follow it.
 TEST(RunCalculation, ReadsThePitchWithEitherDecimalMark) {
   struct Case {
     const char* paso;
@@ -124,9 +142,14 @@ TEST(RunCalculation, ReadsThePitchWithEitherDecimalMark) {
     const char* l_;
   };
   const Case cases[] = {
-      {".5", kFullStop, "D1= 3.20", "L_= 57.00"},      {".5", kComma, "D1= 3,20", "L_= 57,00"},
-      {"0,625", kComma, "D1= 4,00", "L_= 71,25"},      {"0.625", kComma, "D1= 4,00", "L_= 71,25"},
+      {".5", kFullStop, "D1= 3.20", "L_= 57.00"},
+      {".5", kComma, "D1= 3,20", "L_= 57,00"},
+      {"0,625", kComma, "D1= 4,00", "L_= 71,25"},
+      {"0.625", kComma, "D1= 4,00", "L_= 71,25"},
       {"1 pulg", kFullStop, "D1= 6.39", "L_= 114.00"},
+      {"5/8", kComma, "D1= 4,00", "L_= 71,25"},
+      {"1 1/4", kFullStop, "D1= 7.99", "L_= 142.50"},
+      {"1\u00BC", kComma, "D1= 7,99", "L_= 142,50"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.paso);
@@ -168,8 +191,8 @@ TEST(RunCalculation, RunsTheSameTwiceAndRemembersOnlyTheFactor) {
   // A pair the table does not hold stops the calculation and keeps 1.7,
   // which then belongs to no pair that shows.
   for (const auto& [carga, impulsor] :
-       {std::pair{kNoLoad, inputs.impulsor}, std::pair{std::string_view("ligera"), kDriver},
-        std::pair{kLoad, std::string_view("Motor eléctrico")}}) {
+       {std::pair{kNoLoad, inputs.impulsor}, std::pair{std::string_view("Ligeras"), kDriver},
+        std::pair{kLoad, std::string_view("Motor a gas")}}) {
     SCOPED_TRACE(std::string(carga) + " / " + std::string(impulsor));
     DriveInputs miss = inputs;
     miss.carga = carga;
@@ -203,7 +226,7 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
        CalcErrorKind::NotInList,
        1},
       {"a driver spelled otherwise",
-       {"750", "325", "5", "20", ".5", kLoad, "Motor eléctrico"},
+       {"750", "325", "5", "20", ".5", kLoad, "Motor Electrico."},
        kFullStop,
        CalcErrorKind::NotInList,
        1},
@@ -211,6 +234,11 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
        {"750", "325", "", "20", ".5", kLoad, kDriver},
        kFullStop,
        CalcErrorKind::TypeMismatch,
+       2},
+      {"Pm negative",
+       {"750", "325", "-5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
        2},
       {"ne not a number",
        {"x", "325", "5", "20", ".5", kLoad, kDriver},
@@ -222,36 +250,88 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
        kFullStop,
        CalcErrorKind::DivisionByZero,
        3},
+      {"ns negative zero, which is no less than 0",
+       {"750", "-0", "5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::DivisionByZero,
+       3},
+      {"ns negative",
+       {"750", "-500", "5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
+       3},
+      {"ne zero",
+       {"0", "325", "5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
+       3},
+      {"ne negative",
+       {"-750", "325", "5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
+       3},
+      // ne is refused before ns is read, and ns could not be.
       {"ne and ns zero",
        {"0", "0", "5", "20", ".5", kLoad, kDriver},
        kFullStop,
-       CalcErrorKind::Overflow,
+       CalcErrorKind::InvalidArgument,
+       3},
+      {"ne zero and ns a word",
+       {"0", "x", "5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
        3},
       {"Z1 with a word",
        {"750", "325", "5", "20 dientes", ".5", kLoad, kDriver},
        kFullStop,
        CalcErrorKind::TypeMismatch,
        4},
+      {"Z1 with a fraction of a tooth",
+       {"750", "325", "5", "19,5", ".5", kLoad, kDriver},
+       kComma,
+       CalcErrorKind::InvalidArgument,
+       4},
+      {"Z1 one tooth",
+       {"750", "325", "5", "1", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
+       4},
+      {"Z1 zero",
+       {"750", "325", "5", "0", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
+       4},
+      {"Z1 negative",
+       {"750", "750", "5", "-1,000", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
+       4},
+      {"Z1 just below two teeth",
+       {"750", "325", "5", "1.9999999999", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
+       4},
       {"z2 beyond 16 bits",
        {"750", "325", "5", "1e6", ".5", kLoad, kDriver},
        kFullStop,
        CalcErrorKind::Overflow,
        4},
-      {"ne zero",
-       {"0", "325", "5", "20", ".5", kLoad, kDriver},
-       kFullStop,
-       CalcErrorKind::Overflow,
-       5},
+      // 20 x 1 / 325 rounds to 0 teeth, 2 x 100 / 325 to 1.
       {"z2 rounds to zero",
        {"1", "325", "5", "20", ".5", kLoad, kDriver},
        kFullStop,
-       CalcErrorKind::DivisionByZero,
+       CalcErrorKind::InvalidArgument,
+       4},
+      {"z2 rounds to one",
+       {"100", "325", "5", "2", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::InvalidArgument,
+       4},
+      {"NR beyond doubles",
+       {"1e308", "1e308", "5", "20", ".5", kLoad, kDriver},
+       kFullStop,
+       CalcErrorKind::Overflow,
        5},
-      {"Z1 leads with zero",
-       {"750", "325", "5", "0,2e2", ".5", kLoad, kDriver},
-       kComma,
-       CalcErrorKind::DivisionByZero,
-       6},
       {"pitch beyond doubles",
        {"750", "325", "5", "20", "1e999", kLoad, kDriver},
        kFullStop,
@@ -262,8 +342,8 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
        kFullStop,
        CalcErrorKind::TypeMismatch,
        6},
-      {"pitch a fraction",
-       {"750", "325", "5", "20", "3/4", kLoad, kDriver},
+      {"pitch a fraction over 0",
+       {"750", "325", "5", "20", "3/0", kLoad, kDriver},
        kFullStop,
        CalcErrorKind::TypeMismatch,
        6},
@@ -282,21 +362,17 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
        kComma,
        CalcErrorKind::InvalidArgument,
        6},
-      {"Z1 leads with zero before a bad pitch",
+      // Read once, 0,2e2 is 20 teeth in every step: the pitch is at fault.
+      {"Z1 with an exponent before a bad pitch",
        {"750", "325", "5", "0,2e2", "abc", kLoad, kDriver},
        kComma,
-       CalcErrorKind::DivisionByZero,
+       CalcErrorKind::TypeMismatch,
        6},
       {"L beyond 32 bits",
        {"1", "1000000000", "5", "10000000000000", ".5", kLoad, kDriver},
        kFullStop,
        CalcErrorKind::Overflow,
        8},
-      {"negative under the root",
-       {"750", "750", "5", "-1,000", ".5", kLoad, kDriver},
-       kFullStop,
-       CalcErrorKind::InvalidArgument,
-       9},
       // The pitch scales D2, then Cin, then the length: each of these pitches
       // is the smallest to overflow at that step and no earlier.
       {"D2 beyond doubles",

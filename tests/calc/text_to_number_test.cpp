@@ -262,17 +262,18 @@ TEST(LeadingNumber, ReadsTheLeadingNumberWithAFullStop) {
   }
 }
 
-// A pitch: either decimal mark, no grouping, anything after the number
-// ignored unless it would make the pitch read as a plausible wrong number.
+// A decimal pitch: either decimal mark, no grouping, anything after the
+// number ignored unless it would make the pitch read as a plausible wrong
+// number.
 TEST(PitchNumber, ReadsAPitchInEitherNotation) {
   const std::vector<NumberCase> cases = {
       {".5", kFullStop, 0.5},    {".5", kComma, 0.5},       {"0,625", kComma, 0.625},
       {"0.625", kComma, 0.625},  {".500", kComma, 0.5},     {"1 pulg", kFullStop, 1},
       {"1 pulg", kComma, 1},     {" 1", kFullStop, 1},      {"1.", kFullStop, 1},
       {"1,", kComma, 1},         {"1,", kFullStop, 1},      {"1.000", kComma, 1},
-      {"2,5 pulg", kComma, 2.5}, {"1e1", kFullStop, 10},    {"1/ 2", kFullStop, 1},
-      {"1 /2", kFullStop, 1},    {"1.5x2", kFullStop, 1.5}, {"+.5", kFullStop, 0.5},
-      {"1,5", kCommaSpace, 1.5}, {"3\"", kFullStop, 3},     {"1-2", kFullStop, 1},
+      {"2,5 pulg", kComma, 2.5}, {"1e1", kFullStop, 10},    {"1.5x2", kFullStop, 1.5},
+      {"+.5", kFullStop, 0.5},   {"1,5", kCommaSpace, 1.5}, {"3\"", kFullStop, 3},
+      {"1-2", kFullStop, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Describe(c.text, c.format));
@@ -293,8 +294,6 @@ TEST(PitchNumber, RefusesWhatIsNoPitch) {
       {"pulg 1", kComma, CalcErrorKind::TypeMismatch},
       {",5", kFullStop, CalcErrorKind::TypeMismatch},
       {"1,5", kFullStop, CalcErrorKind::TypeMismatch},
-      {"3/4", kFullStop, CalcErrorKind::TypeMismatch},
-      {"3/4", kComma, CalcErrorKind::TypeMismatch},
       {"1.5.2", kFullStop, CalcErrorKind::TypeMismatch},
       {"1,5,2", kComma, CalcErrorKind::TypeMismatch},
       {"1.5,2", kComma, CalcErrorKind::TypeMismatch},
@@ -316,6 +315,131 @@ TEST(PitchNumber, RefusesWhatIsNoPitch) {
       ADD_FAILURE() << "read as a pitch";
     } catch (const CalcError& e) {
       EXPECT_EQ(e.kind(), c.kind);
+    }
+  }
+}
+
+// Fractions as designers and catalogues write pitches: a/b, a whole
+// number and a/b after blanks or a hyphen, and the fraction characters.
+TEST(PitchNumber, ReadsFractions) {
+  const std::string nine_hundred(400, '9');
+  const std::vector<NumberCase> cases = {
+      {"3/4", kFullStop, 0.75},
+      {"3/4", kComma, 0.75},
+      {"5/8", kFullStop, 0.625},
+      {"+3/4", kFullStop, 0.75},
+      {"03/04", kFullStop, 0.75},
+      {"7/4", kFullStop, 1.75},
+      {"1/3", kFullStop, 1.0 / 3},
+      {"1 1/4", kFullStop, 1.25},
+      {"1-1/4", kComma, 1.25},
+      {"1\t1/4", kFullStop, 1.25},
+      {"1  1/4", kFullStop, 1.25},
+      {"1\u00A01/4", kComma, 1.25},
+      {"1\u202F1/4", kComma, 1.25},
+      {"2 3/8", kFullStop, 2.375},
+      {"1 5/4", kFullStop, 2.25},
+      {"0 1/4", kFullStop, 0.25},
+      {"\u00BD", kFullStop, 0.5},
+      {"\u00BC", kFullStop, 0.25},
+      {"\u00BE", kComma, 0.75},
+      {"\u215B", kFullStop, 0.125},
+      {"\u215C", kFullStop, 0.375},
+      {"\u215D", kFullStop, 0.625},
+      {"\u215E", kFullStop, 0.875},
+      {"1\u00BC", kFullStop, 1.25},
+      {"1 \u00BC", kComma, 1.25},
+      {"1\u00A0\u00BD", kComma, 1.5},
+      {"+1\u00BD", kComma, 1.5},
+      // What follows is ignored as before, unless it is a fraction.
+      {"5/8 pulg", kFullStop, 0.625},
+      {"1 1/4 pulg", kComma, 1.25},
+      {"\u215D pulg", kComma, 0.625},
+      {"3/4 5", kFullStop, 0.75},
+      {"1 2", kFullStop, 1},
+      {"1-2", kFullStop, 1},
+      {"1 -", kFullStop, 1},
+      {" \u00A03/4", kFullStop, 0.75},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.text, c.format));
+    EXPECT_EQ(PitchNumber(c.text, c.format), c.expected);
+  }
+}
+
+TEST(PitchNumber, RefusesWhatWouldReadAsAnotherPitch) {
+  struct Case {
+    std::string text;
+    NumberFormat format;
+    CalcErrorKind kind;
+  };
+  constexpr auto kMismatch = CalcErrorKind::TypeMismatch;
+  constexpr auto kNotPositive = CalcErrorKind::InvalidArgument;
+  const std::vector<Case> cases = {
+      // A slash without a fraction around it.
+      {"3/", kFullStop, kMismatch},
+      {"3/0", kFullStop, kMismatch},
+      {"3/00", kComma, kMismatch},
+      {"3 /4", kFullStop, kMismatch},
+      {"3\u00A0/4", kComma, kMismatch},
+      {"3/ 4", kFullStop, kMismatch},
+      {"3/-4", kFullStop, kMismatch},
+      {"3/+4", kFullStop, kMismatch},
+      {"/4", kFullStop, kMismatch},
+      {"1 1/", kFullStop, kMismatch},
+      {"1 1/0", kFullStop, kMismatch},
+      {"1-1/0", kFullStop, kMismatch},
+      // A slash or a fraction after the pitch, right after it or after
+      // blanks, a hyphen or digits.
+      {"0.75/1", kFullStop, kMismatch},
+      {"0,75/1", kComma, kMismatch},
+      {"1./2", kFullStop, kMismatch},
+      {"3/4/5", kFullStop, kMismatch},
+      {"1 1/4/2", kFullStop, kMismatch},
+      {"1.5 1/4", kFullStop, kMismatch},
+      {"1,5 1/4", kComma, kMismatch},
+      {"1.5-1/4", kFullStop, kMismatch},
+      {"1 - 1/4", kFullStop, kMismatch},
+      {"1- 1/4", kFullStop, kMismatch},
+      {"1 -1/4", kFullStop, kMismatch},
+      {"1-/4", kFullStop, kMismatch},
+      {"1.5\u00BC", kFullStop, kMismatch},
+      {"1.5 \u00BC", kFullStop, kMismatch},
+      {"1-\u00BC", kFullStop, kMismatch},
+      {"1 1/4 \u00BC", kFullStop, kMismatch},
+      {"\u00BE\u00BC", kFullStop, kMismatch},
+      {"\u00BE/4", kFullStop, kMismatch},
+      {"1e2 1/4", kFullStop, kMismatch},
+      // Fraction characters and slashes a pitch does not take.
+      {"\u2153", kFullStop, kMismatch},
+      {"1\u2153", kFullStop, kMismatch},
+      {"1 \u2155", kFullStop, kMismatch},
+      {"1\u215F4", kFullStop, kMismatch},
+      {"1\u2189", kFullStop, kMismatch},
+      {"3\u20444", kFullStop, kMismatch},
+      {"3\u22154", kFullStop, kMismatch},
+      // A decimal mark with a digit after the fraction.
+      {"3/4.5", kFullStop, kMismatch},
+      {"3/4,5", kFullStop, kMismatch},
+      {"3/4,5", kComma, kMismatch},
+      {"1 1/4.5", kComma, kMismatch},
+      // A sign only at the start, for the whole value.
+      {"- 3/4", kFullStop, kMismatch},
+      {"-3/4", kFullStop, kNotPositive},
+      {"-1 1/4", kComma, kNotPositive},
+      {"-\u00BE", kFullStop, kNotPositive},
+      {"0/4", kFullStop, kNotPositive},
+      {"0 0/4", kFullStop, kNotPositive},
+      {"1/" + std::string(400, '9'), kFullStop, CalcErrorKind::Overflow},
+      {std::string(400, '9') + "/1", kFullStop, CalcErrorKind::Overflow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.text, c.format));
+    try {
+      PitchNumber(c.text, c.format);
+      ADD_FAILURE() << "read as a pitch";
+    } catch (const CalcError& e) {
+      EXPECT_STREQ(e.what(), CalcError(c.kind).what());
     }
   }
 }

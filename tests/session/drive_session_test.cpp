@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/fixture.h"
@@ -21,6 +23,7 @@ InputTexts Chosen() {
 
 std::vector<std::string> Texts(const std::vector<ResultLine>& lines) {
   std::vector<std::string> texts;
+  texts.reserve(lines.size());
   for (const ResultLine& line : lines) texts.push_back(line.text);
   return texts;
 }
@@ -88,6 +91,107 @@ TEST(DriveSession, AFailedCalculationAfterACompleteOne) {
   EXPECT_TRUE(session.Calculate(Chosen()).earlier.none());
 }
 
+struct MessageCase {
+  InputTexts texts;
+  NumberFormat format;
+  CalcErrorKind kind;
+  ResultLabel step;
+  std::string message;
+  std::string_view focus;
+};
+
+std::string Describe(const InputTexts& texts) {
+  std::string shown;
+  for (Input input :
+       {Input::ne, Input::ns, Input::Pm, Input::Z1, Input::Paso, Input::carga, Input::impulsor}) {
+    shown += "\"" + texts[input] + "\" ";
+  }
+  return shown;
+}
+
+// Inputs no drive can have stop the calculation at the step that reads
+// them, with a plain message and the focus on the box it names first.
+TEST(DriveSession, ImpossibleInputsStopWithTheirMessage) {
+  const NumberFormat full_stop{".", ","};
+  // Chosen() with one or two of its texts replaced.
+  auto with = [](Input input, std::string text, Input other = Input::impulsor,
+                 std::string other_text = "Motor Electrico") {
+    InputTexts texts = Chosen();
+    texts[input] = std::move(text);
+    texts[other] = std::move(other_text);
+    return texts;
+  };
+  using K = CalcErrorKind;
+  using L = ResultLabel;
+  const std::vector<MessageCase> cases = {
+      {with(Input::Pm, "-5"), kComma, K::InvalidArgument, L::Pd, "Pm no puede ser negativa.",
+       "txt_Pm"},
+      {with(Input::ne, "0"), kComma, K::InvalidArgument, L::i, "ne debe ser mayor que 0.",
+       "txt_ne"},
+      {with(Input::ne, "-750", Input::ns, "abc"), kComma, K::InvalidArgument, L::i,
+       "ne debe ser mayor que 0.", "txt_ne"},
+      {with(Input::ns, "-500"), kComma, K::InvalidArgument, L::i, "ns no puede ser negativo.",
+       "txt_ns"},
+      {with(Input::ns, "0"), kComma, K::DivisionByZero, L::i, "ns no puede ser 0.", "txt_ns"},
+      {with(Input::Z1, "19,5"), kComma, K::InvalidArgument, L::z2,
+       "Z1 debe ser un número entero de 2 o más dientes.", "txt_Z1"},
+      {with(Input::Z1, "1"), kComma, K::InvalidArgument, L::z2,
+       "Z1 debe ser un número entero de 2 o más dientes.", "txt_Z1"},
+      {with(Input::Z1, "0"), full_stop, K::InvalidArgument, L::z2,
+       "Z1 debe ser un número entero de 2 o más dientes.", "txt_Z1"},
+      // 2 teeth x 100 / 325 rounds to 1.
+      {with(Input::Z1, "2", Input::ne, "100"), kComma, K::InvalidArgument, L::z2,
+       "Z2 sale con menos de 2 dientes: Z1 es demasiado pequeño para esta relación.", "txt_Z1"},
+      {with(Input::Paso, "3 /4"), kComma, K::TypeMismatch, L::D1,
+       "Paso no es un número: escríbalo como .5, 0,625 o 5/8.", "txt_Paso"},
+      {with(Input::Paso, "-3/4"), kComma, K::InvalidArgument, L::D1, "Paso debe ser mayor que 0.",
+       "txt_Paso"},
+      // A decimal full stop under a comma format, in a box other than Paso.
+      {with(Input::Pm, "7.5"), kComma, K::TypeMismatch, L::Pd, "Pm no es un número: escriba 7,5.",
+       "txt_Pm"},
+      {with(Input::ns, ".5"), kComma, K::TypeMismatch, L::i, "ns no es un número: escriba 0,5.",
+       "txt_ns"},
+      {with(Input::Pm, "7,5"), full_stop, K::TypeMismatch, L::Pd, "Pm no es un número.", "txt_Pm"},
+      // The message names the list or lists at fault, and the focus goes to the first.
+      {with(Input::carga, "Ligeras"), kComma, K::NotInList, L::FS,
+       "Elija el tipo de carga de la lista.", "cbo_Carga"},
+      {with(Input::carga, "ligera", Input::impulsor, "Motor a gas"), kComma, K::NotInList, L::FS,
+       "Elija el tipo de impulsor de la lista.", "cbo_Impulsor"},
+      {with(Input::carga, std::string(fixture::kLoadPrompt), Input::impulsor,
+            std::string(fixture::kDriverPrompt)),
+       kComma, K::NotInList, L::FS, "Elija el tipo de carga y el tipo de impulsor de las listas.",
+       "cbo_Carga"},
+  };
+  for (const MessageCase& c : cases) {
+    SCOPED_TRACE(Describe(c.texts));
+    DriveSession session(c.format);
+    const Calculation calculation = session.Calculate(c.texts);
+    ASSERT_TRUE(calculation.error);
+    EXPECT_EQ(calculation.error->kind, c.kind);
+    EXPECT_EQ(calculation.error->diagnosis.step, c.step);
+    EXPECT_EQ(calculation.lines.size(),
+              static_cast<std::size_t>(
+                  std::find(fixture::kStepOrder.begin(), fixture::kStepOrder.end(), c.step) -
+                  fixture::kStepOrder.begin()));
+    EXPECT_EQ(calculation.error->message, c.message);
+    EXPECT_EQ(calculation.error->focus, c.focus);
+  }
+}
+
+// A list's text typed as a designer writes it is its entry, with the
+// entry's factor: Ligera with Motor Electrico is 1.
+TEST(DriveSession, ATypedListTextIsItsEntry) {
+  DriveSession session(kComma);
+  InputTexts texts = Chosen();
+  texts[Input::carga] = " ligera";
+  texts[Input::impulsor] = "MOTOR ELÉCTRICO";
+  const Calculation c = session.Calculate(texts);
+  EXPECT_FALSE(c.error);
+  ASSERT_EQ(c.lines.size(), 11u);
+  EXPECT_EQ(c.lines[0].text, "FS= 1");
+  EXPECT_EQ(c.lines[1].text, "PD = 5,00");
+}
+
 // A label that has only ever shown its placeholder is never earlier; one
 // that a calculation wrote stays earlier until another writes it.
 TEST(DriveSession, EarlierLinesAreThoseShownAndNotWritten) {
@@ -99,7 +203,7 @@ TEST(DriveSession, EarlierLinesAreThoseShownAndNotWritten) {
   EXPECT_EQ(c.error->focus, "txt_ns");
   EXPECT_TRUE(c.earlier.none());
 
-  texts[Input::carga] = "ligera";  // stops at FS: PD is now an earlier line
+  texts[Input::carga] = "Ligeras";  // stops at FS: PD is now an earlier line
   c = session.Calculate(texts);
   EXPECT_TRUE(c.lines.empty());
   EXPECT_EQ(c.error->focus, "cbo_Carga");

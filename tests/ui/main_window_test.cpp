@@ -630,8 +630,8 @@ class MainWindowTest : public QObject {
     QVERIFY(window->isVisible());
   }
 
-  // A type typed otherwise than its entry, and the prompts at start-up, stop
-  // the calculation: no factor from an earlier pair, and no factor of 0,
+  // A type that reads as none of its entries, and the prompts at start-up,
+  // stop the calculation: no factor from an earlier pair, and no factor of 0,
   // passes for the pair that shows.
   void aTypeThatIsNoEntryStopsTheCalculation() {
     const auto window = open();
@@ -654,23 +654,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(text(*window, "lbl_FS"), "FS= 1.7");
     QCOMPARE(text(*window, "lbl_Pd"), "PD = 42.50");
 
-    choose(*window, "ligera", "Motor eléctrico");
+    choose(*window, "Ligeras", "Motor eléctrico");
     message.clear();
     WhenModal([&](QWidget* modal) {
       message = qobject_cast<QMessageBox*>(modal)->text();
       modal->close();
     });
     click(*window, "cmd_Calcular");
-    QCOMPARE(message, choose_them);
+    QCOMPARE(message, QString::fromUtf8("Elija el tipo de carga de la lista."));
     QCOMPARE(window->state().FS, 1.7);
     // Still shown, but as the earlier pair's.
     QCOMPARE(text(*window, "lbl_FS"), "FS= 1.7");
     QVERIFY(child(*window, "lbl_FS")->toolTip().contains(QString::fromUtf8("cálculo anterior")));
     auto* carga = child<QComboBox>(*window, "cbo_Carga");
     QTRY_COMPARE(window->focusWidget(), carga);
-    QCOMPARE(carga->lineEdit()->selectedText(), "ligera");
+    QCOMPARE(carga->lineEdit()->selectedText(), "Ligeras");
 
-    choose(*window, "Ligera", "Motor eléctrico");
+    choose(*window, "ligera", "Motor a gas");
     WhenModal([](QWidget* modal) { modal->close(); });
     click(*window, "cmd_Calcular");
     QTRY_COMPARE(window->focusWidget(), child(*window, "cbo_Impulsor"));
@@ -713,16 +713,16 @@ class MainWindowTest : public QObject {
       click(*window, "cmd_Calcular");
     };
 
-    z1("0");  // stops at NR: the later labels still show their placeholders
+    z1("0");  // stops at Z2: the later labels still show their placeholders
     QCOMPARE(marks(), none);
-    QCOMPARE(text(*window, "lbl_nr"), "= NR");
+    QCOMPARE(text(*window, "lbl_z2"), "= z2");
     z1("20");
     QCOMPARE(marks(), none);
-    z1("0");  // Z2 is written, NR and the lines after it are the earlier design's
-    QCOMPARE(text(*window, "lbl_z2"), "Z2= 0.00");
+    z1("0");  // i is written, Z2 and the lines after it are the earlier design's
+    QCOMPARE(text(*window, "lbl_z2"), "Z2= 46.00");
     QCOMPARE(text(*window, "lbl_D1"), "D1= 3.20");
     QCOMPARE(marks(),
-             (QList<bool>{false, false, false, false, true, true, true, true, true, true, true}));
+             (QList<bool>{false, false, false, true, true, true, true, true, true, true, true}));
     z1("20");
     QCOMPARE(marks(), none);
     QCOMPARE(child(*window, "lbl_D1")->toolTip(),
@@ -778,17 +778,21 @@ class MainWindowTest : public QObject {
         {"ne", "ns"}, "txt_ne");
     row("Z2: Z1 with a word", {"750", "325", "5", "20 dientes", ".5"}, ".", "Z1 no es un número.",
         "(Z2)", {"ne", "ns", "Z1"}, "txt_Z1");
-    row("NR: ne zero", {"0", "325", "5", "20", ".5"}, ".", "ne no puede ser 0.", "(NR)",
-        {"ne", "ns", "Z1"}, "txt_ne");
-    row("NR: Z1 zero", {"750", "325", "5", "0", ".5"}, ".", "Z1 no puede ser 0.", "(NR)",
+    row("i: ne zero", {"0", "325", "5", "20", ".5"}, ".", "ne debe ser mayor que 0.", "(i)",
+        {"ne", "ns"}, "txt_ne");
+    row("Z2: Z1 zero", {"750", "325", "5", "0", ".5"}, ".",
+        "Z1 debe ser un número entero de 2 o más dientes.", "(Z2)", {"ne", "ns", "Z1"}, "txt_Z1");
+    row("Z2: too few teeth", {"100", "325", "5", "2", ".5"}, ",",
+        "Z2 sale con menos de 2 dientes: Z1 es demasiado pequeño para esta relación.", "(Z2)",
         {"ne", "ns", "Z1"}, "txt_Z1");
-    // Read with a full stop, 0,2e2 begins with 0 teeth; read with a comma it is 20.
-    row("D1: Z1 leads with zero", {"750", "325", "5", "0,2e2", ".5"}, ",",
-        "Z1 no puede empezar por 0.", "(D1)", {"Z1", "Paso"}, "txt_Z1");
-    row("D1: Paso a fraction", {"750", "325", "5", "20", "3/4"}, ".",
-        "Paso no es un número: escríbalo como .5 o 0.625.", "(D1)", {"Z1", "Paso"}, "txt_Paso");
+    row("NR: beyond doubles", {"1e308", "1e308", "5", "20", ".5"}, ".", qPrintable(too_large),
+        "(NR)", {"ne", "ns", "Z1"}, "txt_ne");
+    row("D1: Paso a fraction over 0", {"750", "325", "5", "20", "3/0"}, ".",
+        "Paso no es un número: escríbalo como .5, 0.625 o 5/8.", "(D1)", {"Z1", "Paso"},
+        "txt_Paso");
     row("D1: Paso with a comma", {"750", "325", "5", "20", "1,5"}, ".",
-        "Paso no es un número: escríbalo como .5 o 0.625.", "(D1)", {"Z1", "Paso"}, "txt_Paso");
+        "Paso no es un número: escríbalo como .5, 0.625 o 5/8.", "(D1)", {"Z1", "Paso"},
+        "txt_Paso");
     row("D1: Paso empty", {"750", "325", "5", "20", ""}, ",", "La casilla Paso está vacía.", "(D1)",
         {"Z1", "Paso"}, "txt_Paso");
     row("D1: Paso zero", {"750", "325", "5", "20", "0"}, ",", "Paso debe ser mayor que 0.", "(D1)",
@@ -797,9 +801,6 @@ class MainWindowTest : public QObject {
         "(D2)", {"ne", "ns", "Z1", "Paso"}, "txt_Paso");
     row("L: beyond 32 bits", {"1", "1000000000", "5", "10000000000000", ".5"}, ".",
         qPrintable(too_large), "(L)", {"ne", "ns", "Z1"}, "txt_Z1");
-    row("C: negative root", {"750", "750", "5", "-1,000", ".5"}, ".",
-        "Con estos dientes, ninguna distancia entre centros da esa longitud de cadena.", "(C)",
-        {"ne", "ns", "Z1"}, "txt_Z1");
     row("Cin: pitch too large", {"750", "325", "5", "20", "1e307"}, ".", qPrintable(too_large),
         "(Cin)", {"Paso"}, "txt_Paso");
     row("L_: pitch too large", {"750", "325", "5", "20", "3e306"}, ".", qPrintable(too_large),

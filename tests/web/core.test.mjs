@@ -48,9 +48,17 @@ const kCases = [
   },
   {
     name: "a driver that is not an entry",
-    inputs: { ...kChosen, impulsor: "Motor eléctrico" },
+    inputs: { ...kChosen, impulsor: "Motor a gas" },
     lines: [],
-    error: { kind: "NotInList", step: "lbl_FS", focus: "cbo_Impulsor" },
+    error: {
+      kind: "NotInList", step: "lbl_FS", focus: "cbo_Impulsor",
+      text: "Elija el tipo de impulsor de la lista.",
+    },
+  },
+  {
+    name: "lists typed in another case, with and without accents",
+    inputs: { ...kChosen, carga: "choque moderado", impulsor: " Motor Eléctrico" },
+    lines: kDefaultLines,
   },
   {
     name: "an empty Pm",
@@ -71,8 +79,11 @@ const kCases = [
   {
     name: "Z1 of zero",
     inputs: { ...kChosen, Z1: "0" },
-    lines: [...kDefaultLines.slice(0, 3), "Z2= 0.00"],
-    error: { kind: "Overflow", step: "lbl_nr", focus: "txt_Z1", text: "Z1 no puede ser 0." },
+    lines: kDefaultLines.slice(0, 3),
+    error: {
+      kind: "InvalidArgument", step: "lbl_z2", focus: "txt_Z1",
+      text: "Z1 debe ser un número entero de 2 o más dientes.",
+    },
   },
   {
     name: "a driven sprocket beyond 32767 teeth",
@@ -94,24 +105,21 @@ const kCases = [
   },
   {
     name: "a pitch that is not a number",
-    inputs: { ...kChosen, Paso: "3/4" },
+    inputs: { ...kChosen, Paso: "3 /4" },
     lines: kDefaultLines.slice(0, 5),
     error: {
       kind: "TypeMismatch", step: "lbl_D1", focus: "txt_Paso",
-      text: "Paso no es un número: escríbalo como .5 o 0.625.",
+      text: "Paso no es un número: escríbalo como .5, 0.625 o 5/8.",
     },
   },
   {
-    name: "teeth that no centre distance joins",
+    name: "a negative Z1",
     inputs: {
       ne: "2738", ns: "1713", Pm: "121.58", Z1: "-1,557", Paso: ".5",
       carga: "Choque Pesado", impulsor: "Motor Electrico",
     },
-    lines: [
-      "FS= 1.5", "PD = 182.37", "i =1.60", "Z2= -2489.00", "NR= 1712.76", "D1= 114684.20",
-      "D2= -396.14", "L= -1392.94",
-    ],
-    error: { kind: "InvalidArgument", step: "lbl_C", focus: "txt_Z1" },
+    lines: ["FS= 1.5", "PD = 182.37", "i =1.60"],
+    error: { kind: "InvalidArgument", step: "lbl_z2", focus: "txt_Z1" },
   },
   {
     name: "a Spanish format, with a grouped speed and a comma pitch",
@@ -126,11 +134,13 @@ const kCases = [
     ],
   },
   {
-    name: "a full stop in a Spanish Pm is a group that is not whole",
+    name: "a full stop in a Spanish Pm is a group that is not whole, and the hint says so",
     format: kComma,
     inputs: { ...kChosen, Pm: "7.5" },
     lines: ["FS= 1,3"],
-    error: { kind: "TypeMismatch", step: "lbl_Pd", focus: "txt_Pm", text: "Pm no es un número." },
+    error: {
+      kind: "TypeMismatch", step: "lbl_Pd", focus: "txt_Pm", text: "Pm no es un número: escriba 7,5.",
+    },
   },
 ];
 
@@ -159,7 +169,7 @@ test("a list error keeps the factor and every line, which become earlier lines",
   const calculator = new core.Calculator(...kFullStop);
   calculator.calculate({ ...kChosen, carga: "Choque Pesado", impulsor: "Motor de Combustion", Pm: "25" });
   const before = core.record(calculator);
-  const result = calculator.calculate({ ...kChosen, carga: "ligera", Pm: "25" });
+  const result = calculator.calculate({ ...kChosen, carga: "Ligeras", Pm: "25" });
   assert.equal(result.error.kind, "NotInList");
   assert.deepEqual(core.record(calculator), before);
   assert.equal(before.FS, 1.7);
@@ -173,7 +183,7 @@ test("only lines an earlier calculation wrote are marked, until one writes them 
   const full = calculator.calculate(kChosen);
   assert.deepEqual(full.stale, []);
   const stopped = calculator.calculate({ ...kChosen, Z1: "0" });
-  assert.deepEqual(stopped.stale, ["lbl_nr", "lbl_D1", "lbl_D2", "lbl_L", "lbl_C", "lbl_Cin", "lbl_L_"]);
+  assert.deepEqual(stopped.stale, ["lbl_z2", "lbl_nr", "lbl_D1", "lbl_D2", "lbl_L", "lbl_C", "lbl_Cin", "lbl_L_"]);
   const nr = stopped.marks.find((m) => m.label === "lbl_nr");
   assert.ok(nr.marked && nr.help.includes("cálculo anterior"), nr.help);
   assert.deepEqual(calculator.calculate(kChosen).stale, []);

@@ -289,13 +289,13 @@ class EnglishBrowser(PageCase):
         self.type("txt_Z1", "0")
         self.element("cmd_Calcular").click()
         self.assertEqual(self.open_dialog(), "msg_Error")
-        self.assertEqual(self.text("msg_Text"), "Z1 no puede ser 0.")
-        self.assertEqual(self.text("msg_Hint"), "Al calcular la velocidad real de la rueda "
-                         "conducida (NR). Revise ne, ns y Z1.")
+        self.assertEqual(self.text("msg_Text"), "Z1 debe ser un número entero de 2 o más dientes.")
+        self.assertEqual(self.text("msg_Hint"), "Al calcular los dientes de la rueda conducida (Z2). "
+                         "Revise Z1, ne y ns.")
         # The steps before the failure show their new lines, the rest the earlier ones, marked.
-        self.assertEqual(self.lines(), DEFAULT_LINES[:3] + ["Z2= 0.00"] + DEFAULT_LINES[4:])
+        self.assertEqual(self.lines(), DEFAULT_LINES)
         stale = self.js("return [...document.querySelectorAll('.results p.stale')].map(p => p.id)")
-        self.assertEqual(stale, STEPS[4:])
+        self.assertEqual(stale, STEPS[3:])
         self.assertIn("cálculo anterior", self.element("lbl_D1").get_attribute("title"))
         self.assertIn("cálculo anterior", self.text("help_lbl_D1"))
         # Closing the message puts the focus on Z1 with its text selected: typing replaces it.
