@@ -14,14 +14,13 @@
 namespace rolvia {
 namespace {
 
+bool IsList(Input input) { return input == Input::carga || input == Input::impulsor; }
+
 // What a text means to the calculation: a list's text is the entry it reads
-// as, any other text itself.
+// as ("ligera" is "Ligera"), any other text itself.
 std::string_view AsRead(Input input, std::string_view text) {
-  if (input != Input::carga && input != Input::impulsor) return text;
-  for (std::string_view entry : ListEntries(input)) {
-    if (entry == text) return entry;
-  }
-  return text;
+  if (!IsList(input)) return text;
+  return ListEntryOf(ListEntries(input), text).value_or(text);
 }
 
 }  // namespace
@@ -58,6 +57,11 @@ Calculation DriveSession::Calculate(const InputTexts& texts, const LineSink& del
   // Outside the catch: after all eleven steps, the texts read again as the
   // calculation has just read them.
   if (!result.error) completed_ = CompletedDriveOf(inputs, format_, state_);
+  // A list shows the entry its text was read as, in the entry's own words.
+  for (const Input list : {Input::carga, Input::impulsor}) {
+    const std::string_view read = AsRead(list, texts[list]);
+    if (read != texts[list]) result.entries.push_back({list, std::string(read)});
+  }
 
   written_.reset();
   for (const ResultLine& line : result.lines) written_.set(static_cast<std::size_t>(line.label));

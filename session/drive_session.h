@@ -76,6 +76,13 @@ struct Calculation {
   // The labels that show a line of an earlier calculation: those that have
   // shown a result and that this calculation did not write.
   LabelSet earlier;
+  // The lists whose typed text was read as one of their entries written
+  // otherwise ("ligera" as "Ligera"), with the entry each is to show now.
+  struct Entry {
+    Input list;
+    std::string text;
+  };
+  std::vector<Entry> entries;
 };
 
 // One main window's calculations, from its first "Cacular" to its last: the

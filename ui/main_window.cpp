@@ -246,6 +246,9 @@ InputTexts MainWindow::texts() const {
 void MainWindow::calculate() {
   const Calculation result =
       session_.Calculate(texts(), [this](const ResultLine& line) { apply(line); });
+  for (const Calculation::Entry& entry : result.entries) {
+    inputs_[static_cast<std::size_t>(entry.list)]->setText(Text(entry.text));
+  }
   markLines(true);
   if (result.error) {
     report(result.error->message, result.error->hint);

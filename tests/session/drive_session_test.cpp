@@ -273,14 +273,40 @@ TEST(DriveSession, InputsChangedSinceTheCalculation) {
   EXPECT_FALSE(session.TablePointOfDrive(now).stale);
 }
 
+// A list's text typed otherwise than its entry is read as the entry, which
+// the list then shows; shown so, it is no change.
+TEST(DriveSession, AListShowsTheEntryItsTextWasReadAs) {
+  DriveSession session(kComma);
+  InputTexts typed = Chosen();
+  typed[Input::carga] = " ligera ";
+  typed[Input::impulsor] = "Motor Eléctrico";
+  const Calculation c = session.Calculate(typed);
+  EXPECT_FALSE(c.error);
+  EXPECT_EQ(c.lines.front().text, "FS= 1");
+  ASSERT_EQ(c.entries.size(), 2u);
+  EXPECT_EQ(c.entries[0].list, Input::carga);
+  EXPECT_EQ(c.entries[0].text, "Ligera");
+  EXPECT_EQ(c.entries[1].list, Input::impulsor);
+  EXPECT_EQ(c.entries[1].text, "Motor Electrico");
+  InputTexts shown = typed;
+  shown[Input::carga] = "Ligera";
+  shown[Input::impulsor] = "Motor Electrico";
+  EXPECT_TRUE(session.ChangedInputs(shown).empty());
+  EXPECT_TRUE(session.Calculate(shown).entries.empty());
+  shown[Input::carga] = "LIGERA";
+  EXPECT_TRUE(session.ChangedInputs(shown).empty());
+  shown[Input::carga] = "Choque Pesado";
+  EXPECT_EQ(session.ChangedInputs(shown),
+            (std::vector<InputChange>{{Input::carga, "Ligera", "Choque Pesado"}}));
+}
+
 TEST(DriveSession, ChangesAfterAFailedCalculationMarkWhatItWrote) {
   DriveSession session(kComma);
   session.Calculate(Chosen());
   InputTexts failing = Chosen();
-  failing[Input::Z1] = "0";  // stops after FS, PD, i and Z2
+  failing[Input::Z1] = "0";  // stops at Z2, after FS, PD and i
   session.Calculate(failing);
-  const LabelSet reached =
-      Labels({ResultLabel::FS, ResultLabel::Pd, ResultLabel::i, ResultLabel::z2});
+  const LabelSet reached = Labels({ResultLabel::FS, ResultLabel::Pd, ResultLabel::i});
   EXPECT_EQ(session.Marks(failing).earlier, ~reached);
   EXPECT_TRUE(session.Marks(failing).changed.none());
   InputTexts fixed = failing;

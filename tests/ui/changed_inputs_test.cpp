@@ -163,6 +163,18 @@ class ChangedInputsTest : public QObject {
     QVERIFY(!openedText("cmd_Cadena", "txt_Seleccion").contains("cambiaron"));
   }
 
+  // A list's text typed in lower case and without its accents is read as
+  // the entry, which the list then shows; nothing is marked for it.
+  void aTypedListTextShowsAsItsEntry() {
+    child<QComboBox>("cbo_Carga")->setEditText("choque pesado");
+    child<QComboBox>("cbo_Impulsor")->setEditText(QString::fromUtf8("motor de combustión "));
+    calculate();
+    QCOMPARE(child<QComboBox>("cbo_Carga")->currentText(), "Choque Pesado");
+    QCOMPARE(child<QComboBox>("cbo_Impulsor")->currentText(), "Motor de Combustion");
+    QCOMPARE(result(rolvia::ResultLabel::FS)->text(), "FS= 1.7");
+    QCOMPARE(markedCount(), 0);
+  }
+
   // A marked line is told apart by more than its colour, and still reads:
   // at least 4.5 : 1 against the window, measured on its drawn pixels.
   void aMarkedLineReads() {
