@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/chain_rating.h"
+#include "calc/design_limits.h"
 #include "calc/drive_calculation.h"
 #include "calc/drive_state.h"
 #include "calc/number_format.h"
@@ -37,18 +38,6 @@ struct CompletedDrive {
 // the rest from `state`.
 CompletedDrive CompletedDriveOf(const DriveInputs& inputs, const NumberFormat& format,
                                 const DriveState& state);
-
-// The limits a drive is checked against, which the selection's sentences
-// quote. N is the smaller sprocket's teeth, M the larger's.
-struct DesignLimits {
-  double least_teeth = 2;           // a sprocket with fewer teeth cannot be rated
-  double rough_below_teeth = 17;    // N below this runs rough
-  double avoid_below_teeth = 12;    // N below this is advised against
-  double most_ratio = 7;            // M / N above this wants two stages
-  double most_teeth = 120;          // M above this lets a worn chain ride over its teeth
-  double least_wrap_degrees = 120;  // the chain should wrap the smaller sprocket by this much
-};
-inline constexpr DesignLimits kDesignLimits{};
 
 // A value that leaves nothing to rate, in the order they are checked.
 enum class Unratable {
