@@ -207,6 +207,24 @@ std::string RuleWarningText(const RuleWarning& w, const NumberFormat& f,
              "real, " +
              FixedTwo(w.other, f) +
              " (en la unidad de Paso). Hace falta una distancia entre centros mayor.";
+    case RuleKind::UnusualCentres: {
+      const bool above = w.value > limits.most_usual_centre;
+      return "La distancia entre centros de la cadena real es de " + Beyond(w.value, above, f) +
+             " pasos, " + (above ? "más" : "menos") + " de " +
+             GeneralNumber(above ? limits.most_usual_centre : limits.least_usual_centre, f) +
+             ": lo habitual es de " + GeneralNumber(limits.least_usual_centre, f) + " a " +
+             GeneralNumber(limits.most_usual_centre, f) + " pasos.";
+    }
+    case RuleKind::LongCentres:
+      return "La distancia entre centros de la cadena real es de " + Beyond(w.value, true, f) +
+             " pasos, más de " + GeneralNumber(limits.most_centre, f) +
+             ": no se recomienda, porque el ramal flojo cuelga y la cadena azota. Acorte la "
+             "distancia o ponga un tensor.";
+    case RuleKind::WeakChain:
+      return "El factor de seguridad a la rotura es " + Beyond(w.value, false, f) + ", menos de " +
+             GeneralNumber(limits.least_safety, f) + ": la cadena tira con más de 1/" +
+             GeneralNumber(limits.least_safety, f) +
+             " de su resistencia mínima. Elija una cadena mayor o más hileras.";
   }
   return {};
 }
