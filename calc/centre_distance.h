@@ -22,13 +22,14 @@ inline constexpr double kLongestChain = 2147483648.0;  // 2^31
 // centres are `centre` pitches apart (Shigley ch. 17, Mott ch. 7), with the
 // program's one pi, kDrivePi:
 //   L = 2 C + (n1 + n2) / 2 + (n2 - n1)^2 / (4 pi^2 C)
-//   ChainLength(30, 17, 65) == 102.94 (Mott's Example 7-3)
+//   ChainLength(30, 17, 65) == 102.945 (102.9 in Mott's Example 7-3)
 //   ChainLength(500 / 12.7, 21, 63) == 121.875 (12.7 mm pitch, 500 mm)
 double ChainLength(double centre, double n1, double n2);
 
 // The links of a real chain for a length in pitches: the smallest even
 // whole number at or above length - tolerance:
-//   EvenLinks(102.94, 0.01) == 104   EvenLinks(98.003, 0.01) == 98   EvenLinks(98.02, 0.01) == 100
+//   EvenLinks(102.945, 0.01) == 104   EvenLinks(98.003, 0.01) == 98
+//   EvenLinks(98.02, 0.01) == 100
 double EvenLinks(double length, double tolerance);
 
 // The centre distance in pitches of a chain of `links` pitches: the length
@@ -36,8 +37,10 @@ double EvenLinks(double length, double tolerance);
 // it, with s = links - (n1 + n2) / 2:
 //   C = (s + sqrt(s^2 - 8 (n2 - n1)^2 / (4 pi^2))) / 4
 //   CentreFor(104, 17, 65) == 30.54 (Mott)   CentreFor(122, 21, 63) == 39.433, 500.80 mm at 12.7 mm
-// A value under the root below zero, which only rounding can make for a
-// real chain's length, is taken as zero.
+// A value under the root below zero is taken as zero: rounding can make
+// one, and so can a chain shorter by the tolerance than the formula's
+// shortest length, (n1 + n2) / 2 + sqrt(2) |n2 - n1| / pi, at
+// C = |n2 - n1| / (2 sqrt(2) pi), where the sprockets overlap anyway.
 double CentreFor(double links, double n1, double n2);
 
 // The unit of the box "Distancia entre centros": pitches, or the pitch's own
@@ -64,8 +67,8 @@ struct CentreReading {
 // divided by `pitch`, Paso as typed, into pitches; n1 and n2 are the
 // sprockets' teeth, for the length:
 //   ("500", PasoUnit, 12.7, ...) -> Distance, 39.370 pitches
-//   ("", ...) and ("  ", ...) -> Empty   ("30 pasos", ...) -> NotANumber   ("-5", ...) ->
-//   NotPositive
+//   ("", ...) and ("  ", ...) -> Empty   ("30 pasos", ...) -> NotANumber
+//   ("-5", ...) -> NotPositive   ("1e-300", Pitches, 0.5, 20, 46) -> OutOfRange
 CentreReading ReadCentreDistance(std::string_view text, DistanceUnit unit, double pitch, double n1,
                                  double n2, const NumberFormat& format);
 

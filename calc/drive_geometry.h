@@ -47,9 +47,9 @@ struct ChainPath {
 // The drive the selection rates, to scale, in the pitch's unit: the driving
 // sprocket Z1 on the left with its centre at the origin, the driven one Z2
 // at (a, 0), a the real chain's centre distance. The spans are the circles'
-// outer common tangents: with r1, r2 the pitch radii, each span's direction
-// is at an angle t = acos((r1 - r2) / a) from the x axis to the radius at
-// its ends, so that
+// outer common tangents: with r1, r2 the pitch radii, the radii to the
+// upper span's ends are at an angle t = acos((r1 - r2) / a) from the x axis
+// (the lower span's mirror them), so that
 //   upper span from r1 (cos t, sin t) to (a, 0) + r2 (cos t, sin t)
 //   wrap on Z1 = 360 - 2t, wrap on Z2 = 2t (degrees), span = sqrt(a^2 - (r1 - r2)^2)
 // The wrap on the smaller sprocket is the one the selection's rule checks.
@@ -58,7 +58,7 @@ struct ChainPath {
 //
 //   Equal sprockets of radius r: spans from (0, r) to (a, r) and from
 //   (0, -r) to (a, -r), wraps 180 and 180, span a.
-//   r1 = 1, r2 = 2, a = 4: t = 104.48 deg, wraps 151.04 and 208.96, span 3.873.
+//   r1 = 1, r2 = 2, a = 4: t = 104.478 deg, wraps 151.045 and 208.955, span 3.873.
 struct DriveGeometry {
   PitchUnit unit = PitchUnit::Inches;
   std::array<SprocketCircle, 2> sprockets;  // driving, then driven

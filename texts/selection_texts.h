@@ -116,9 +116,9 @@ std::string TypedPitchText(const ChainSelection& selection, const NumberFormat& 
 // In millimetres and kW: "... la n.º 50 (Paso 15,875 mm), con 7,31 kW (9,80 hp)."
 std::string SmallestSizeText(const ChainSelection& selection, const NumberFormat& format);
 
-// The typed size's rating at the strands the verdict names, in hp and kW,
-// and the chain's speed in ft/min and m/s; for a pitch none of the eight,
-// the speed alone:
+// The typed size's rating at the strands the verdict names, in hp and kW
+// (first in the unit of Pm), and the chain's speed in ft/min and m/s; for a pitch none of the
+// eight, the speed alone:
 //   "Con 2 hileras, la cadena n.º 40 da 8,56 hp (6,39 kW) y corre a 625 ft/min (3,18 m/s)."
 //   "La cadena de Paso 0,3 pulg corre a 375 ft/min (1,91 m/s)."
 std::string ChainSpeedText(const ChainSelection& selection, const NumberFormat& format);
@@ -133,7 +133,7 @@ std::string PullText(const ChainSelection& selection, const NumberFormat& format
 //   "La cadena n.º 40 con 2 hileras resiste a la rotura al menos 6250,00 lbf
 //    (27801,39 N), 12500 · p² lbf por hilera con p en pulgadas (ANSI/ASME B29.1):
 //    un factor de seguridad de 18,21 sobre la tracción."
-// (A safety factor under the least is rounded down, away from it.)
+// (A safety factor under the least is rounded as its rule's sentence rounds it.)
 //   "La resistencia a la rotura y el factor de seguridad se dan solo para las
 //    cadenas ANSI de las ocho medidas, n.º 40 a 160."
 std::string StrengthText(const ChainSelection& selection, const NumberFormat& format,
@@ -220,12 +220,14 @@ struct SelectionPage {
   std::string strength;
   std::array<std::string, 2> sprockets;
   std::string wear;
-  std::vector<std::string> warnings;  // NoRuleWarningText() alone when none
+  // NoRuleWarningText() alone when none, NoTeethRuleWarningText() without
+  // a centre distance.
+  std::vector<std::string> warnings;
   std::string chain;
   std::string chain_relation;
   // Beside the distance box, when its text gives no distance; then the
   // page has no chain, no relation and no geometry, and checks no rule on
-  // the centre distance.
+  // the centre distance. Empty with a notice, which the window shows alone.
   std::string distance_message;
   std::optional<DriveGeometry> geometry;  // the drive to scale, for the drawing
 };
@@ -234,8 +236,8 @@ struct SelectionPage {
 // record when it delivered all eleven lines, `calculated` whether "Cacular"
 // has run at all, `inputs` the window's own, read with ReadCentreDistance
 // (the distance with StrictNumber in the user's format) once there is a
-// drive to rate. One recomputation, as the user types, takes a few
-// microseconds.
+// drive to rate. One recomputation, as the user types, takes about 11 µs
+// natively (BM_SelectionPage_ChosenDistance).
 SelectionPage SelectionPageFor(const std::optional<CompletedDrive>& completed, bool calculated,
                                const NumberFormat& format, const SelectionInputs& inputs,
                                const DesignLimits& limits = kDesignLimits);
