@@ -73,6 +73,23 @@ void BM_SelectionPage(benchmark::State& bench) {
 }
 BENCHMARK(BM_SelectionPage);
 
+// What the window recomputes as the user types a centre distance: the whole
+// page, geometry and all, for a metric drive (21 teeth, Paso 12.7 mm, Pm in
+// kW) at 500 mm, read from the box's text.
+void BM_SelectionPage_ChosenDistance(benchmark::State& bench) {
+  DriveInputs inputs = {"1500", "500", "5", "21", "12.7", "Choque Moderado", "Motor Electrico"};
+  DriveState state;
+  state.PI = kDrivePi;
+  RunCalculation(inputs, kFullStop, state, [](const ResultLine&) {});
+  const std::optional<CompletedDrive> drive = CompletedDriveOf(inputs, kFullStop, state);
+  const SelectionInputs window{"500", DistanceUnit::PasoUnit, PitchUnit::Millimetres,
+                               PowerUnit::Kilowatts};
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(SelectionPageFor(drive, true, kFullStop, window));
+  }
+}
+BENCHMARK(BM_SelectionPage_ChosenDistance);
+
 // "1." and then digits, as long as the benchmark's argument; the short cases
 // are typical boxes.
 std::string Digits(benchmark::State& bench) {

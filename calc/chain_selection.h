@@ -8,7 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "calc/centre_distance.h"
 #include "calc/chain_rating.h"
+#include "calc/chain_units.h"
+#include "calc/design_limits.h"
 #include "calc/drive_calculation.h"
 #include "calc/drive_state.h"
 #include "calc/number_format.h"
@@ -37,18 +40,6 @@ struct CompletedDrive {
 // the rest from `state`.
 CompletedDrive CompletedDriveOf(const DriveInputs& inputs, const NumberFormat& format,
                                 const DriveState& state);
-
-// The limits a drive is checked against, which the selection's sentences
-// quote. N is the smaller sprocket's teeth, M the larger's.
-struct DesignLimits {
-  double least_teeth = 2;           // a sprocket with fewer teeth cannot be rated
-  double rough_below_teeth = 17;    // N below this runs rough
-  double avoid_below_teeth = 12;    // N below this is advised against
-  double most_ratio = 7;            // M / N above this wants two stages
-  double most_teeth = 120;          // M above this lets a worn chain ride over its teeth
-  double least_wrap_degrees = 120;  // the chain should wrap the smaller sprocket by this much
-};
-inline constexpr DesignLimits kDesignLimits{};
 
 // A value that leaves nothing to rate, in the order they are checked.
 enum class Unratable {
@@ -79,44 +70,88 @@ struct SizeRating {
   bool Carries(int strands, double pd) const;
 };
 
-// What a design rule says of the real sprockets. N is the fewer teeth of
-// Z1 and z2, M the more; the wrap is on the smaller sprocket for the real
-// chain's centre distance a.
+// What a design rule says of the real sprockets and chain. N is the fewer
+// teeth of Z1 and z2, M the more; the wrap is on the smaller sprocket for the
+// real chain's centre distance a; C is that distance in pitches.
 enum class RuleKind {
-  RoughRunning,   // 12 <= N < 17: the chain's speed varies by 1 - cos(180 deg / N)
-  TooFewTeeth,    // N < 12: the same, and not to be used
-  TwoStages,      // M / N > 7
-  LargeSprocket,  // M > 120
-  ShortWrap,      // wrap under 120 degrees
-  Overlap,        // (D1 + D2) / 2 >= a: no wrap at all
+  RoughRunning,    // 12 <= N < 17: the chain's speed varies by 1 - cos(180 deg / N)
+  TooFewTeeth,     // N < 12: the same, and not to be used
+  TwoStages,       // M / N > 7
+  LargeSprocket,   // M > 120
+  ShortWrap,       // wrap under 120 degrees
+  Overlap,         // (D1 + D2) / 2 >= a: no wrap at all
+  UnusualCentres,  // C < 30 or 50 < C <= 80: outside the usual range (advice)
+  LongCentres,     // C > 80: the slack span sags and whips (advised against)
+  WeakChain,       // the typed size's strength under 6 times its pull
 };
 // (the numbers are those of kDesignLimits)
 
 struct RuleWarning {
   RuleKind kind;
   // N for the first two, with the speed variation as a fraction in `other`;
-  // M / N; M; the wrap in degrees; (D1 + D2) / 2 with a in `other`.
+  // M / N; M; the wrap in degrees; (D1 + D2) / 2 with a in `other`; C; C;
+  // the safety factor.
   double value = 0;
   double other = 0;
 
   friend bool operator==(const RuleWarning&, const RuleWarning&) = default;
 };
 
-// A chain has a whole, even number of links: the even number at or just
-// above the length in pitches, and the centre distance it gives.
+// The centre distance a selection is made at: the main window's design,
+// whose length step gave the length for 40 pitches; a distance the user
+// chose, in pitches; or none, when the user's text gives no distance, and
+// then nothing that depends on it is computed.
+struct CentreChoice {
+  enum class Kind { MainWindow, Chosen, None };
+  Kind kind = Kind::MainWindow;
+  double pitches = kMainWindowCentre;  // the chosen distance, for Chosen
+
+  friend bool operator==(const CentreChoice&, const CentreChoice&) = default;
+};
+
+// A chain has a whole, even number of links: the even number at or above the
+// length in pitches less DesignLimits::length_tolerance, and the centre
+// distance it gives, by CentreFor.
 struct RealChain {
-  double length = 0;  // in pitches, as the length step left it
+  // In pitches: the main window's, as its length step left it, or
+  // ChainLength at the chosen distance.
+  double length = 0;
   double links = 0;
-  double C = 0;    // in pitches
-  double Cin = 0;  // in the pitch's unit
+  double C = 0;        // in pitches
+  double Cin = 0;      // in the pitch's unit
+  double C_other = 0;  // in the other of inches and millimetres
+};
+
+// One sprocket as the selection shows it, in the pitch's unit: its teeth,
+// its pitch diameter as the main window computed it, and its outside
+// diameter (OutsideDiameter).
+struct SprocketSize {
+  double teeth = 0;
+  double pitch_diameter = 0;
+  double outside_diameter = 0;
+};
+
+// The chain's pull against its strength, at the rated sprocket.
+struct ChainPullCheck {
+  double pull = 0;  // lbf, ChainPull of PD in hp at the chain's speed
+  // For the typed size only: the strands the verdict names (the fewest
+  // that carry PD, 4 when none do), their TensileStrength in lbf, and the
+  // strength over the pull, when both are finite and the pull is above 0.
+  int strands = 0;
+  std::optional<double> strength;
+  std::optional<double> safety;
 };
 
 struct ChainSelection {
-  double PD = 0;
-  double pitch = 0;
+  double PD = 0;                         // in hp, as the ratings take it
+  double PD_kW = 0;                      // the same in kW
+  PowerUnit power_unit = PowerUnit::Hp;  // the unit PD was typed in
+  double pitch = 0;                      // Paso, as typed
+  PitchUnit pitch_unit = PitchUnit::Inches;
   RatedSprocket sprocket;
   std::array<SizeRating, kChainSizes.size()> sizes{};
-  // The typed pitch's place in kChainSizes, when it is one of the eight.
+  // The typed pitch's place in kChainSizes, when it is one of the eight
+  // (SizeOfPitch in pitch_unit).
   std::optional<std::size_t> typed;
   // For the typed size: the fewest strands that carry PD, 0 when four do
   // not; and the margin of those strands (of four when none do) over PD, as
@@ -125,8 +160,25 @@ struct ChainSelection {
   std::optional<double> margin;
   // The smallest size that carries PD on one strand.
   std::optional<std::size_t> smallest_single;
-  std::vector<RuleWarning> warnings;  // in the order of RuleKind
+  // The chain's pitch in inches, the typed size's or Paso's, and its speed
+  // in ft/min on the rated sprocket (ChainSpeed).
+  double pitch_inches = 0;
+  double speed = 0;
+  ChainPullCheck pull;
+  std::array<SprocketSize, 2> sprockets{};  // Z1, then Z2
+  double stretch_limit = 0;                 // StretchLimit of the larger sprocket, in percent
+  std::vector<RuleWarning> warnings;        // in the order of RuleKind
+  double main_length = 0;  // the main window's L, in pitches: the length for 40 pitches
+  CentreChoice centre;     // the distance the chain is made at; None: no chain below
   RealChain chain;
+};
+
+// How the selection window reads the drive: the units the user typed Paso
+// and Pm in, and the centre distance to make the real chain at.
+struct SelectionSettings {
+  PitchUnit pitch_unit = PitchUnit::Inches;
+  PowerUnit power_unit = PowerUnit::Hp;
+  CentreChoice centre;
 };
 
 // The chain for a drive, or the first value that leaves nothing to rate.
@@ -134,11 +186,25 @@ struct ChainSelection {
 // hp, Z1 20 at 750 rpm, Paso .5): one strand of No. 40 is rated 5.04 hp, so
 // No. 40 needs 2 strands (8.56 hp, 31.7 % over PD); No. 50 is the smallest
 // on one strand; no rule is broken; the real chain has 114 links and a
-// centre distance of 40.29 pitches, 20.14 in the pitch's unit.
+// centre distance of 40.29 pitches, 20.14 in the pitch's unit (511.65 mm).
+// At 625 ft/min the chain pulls with 343.2 lbf; two strands of No. 40 hold
+// at least 6250 lbf, a safety factor of 18.2. The outside diameters are 3.46
+// and 7.61 (inches); the chain is worn out at 3 % of stretch.
+//
+// With `settings`, Paso 12.7 in millimetres is No. 40 too, rated at 0.5 in;
+// Pm in kW makes PD = 6.5 kW, 8.72 hp for the ratings; a chosen centre
+// distance of 30 pitches gives the chain L = 93.57, 94 links at 30.22
+// pitches. The wrap and the overlap rule take the real chain's centre
+// distance; the rules on it take it in pitches. A chosen distance that is
+// not above 0, or whose chain would not be shorter than kLongestChain, is
+// taken as none.
 struct SelectionOutcome {
   std::optional<Unratable> unratable;
   ChainSelection selection;  // meaningful only without `unratable`
 };
+SelectionOutcome SelectChain(const CompletedDrive& drive, const SelectionSettings& settings,
+                             const DesignLimits& limits = kDesignLimits);
+// The same in inches and hp at the main window's centre distance.
 SelectionOutcome SelectChain(const CompletedDrive& drive,
                              const DesignLimits& limits = kDesignLimits);
 

@@ -3,10 +3,13 @@
 
 #include "texts/selection_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/chain_rating.h"
+#include "calc/chain_strength.h"
 #include "calc/number_to_text.h"
+#include "texts/measure_text.h"
 #include "texts/plain_number.h"
 
 namespace rolvia {
@@ -20,6 +23,18 @@ std::string Beyond(double value, bool above, const NumberFormat& f) {
   // Values too large for hundredths are whole numbers anyway.
   if (value == std::floor(value)) return GeneralNumber(value, f);
   const double hundredths = above ? std::ceil(value * 100) : std::floor(value * 100);
+  return FixedTwo(hundredths / 100, f);
+}
+
+// The same for the newer rules, closer to the value: rounded to the nearest
+// hundredth, unless that reaches the limit, and then the hundredth just
+// beyond it, so that a distance of 80.01 pitches, a hair over in binary,
+// reads 80,01 rather than 80,02.
+std::string PastLimit(double value, double limit, bool above, const NumberFormat& f) {
+  if (value == std::floor(value)) return GeneralNumber(value, f);
+  double hundredths = std::round(value * 100);
+  if (above && hundredths <= limit * 100) hundredths = std::floor(limit * 100) + 1;
+  if (!above && hundredths >= limit * 100) hundredths = std::ceil(limit * 100) - 1;
   return FixedTwo(hundredths / 100, f);
 }
 
@@ -45,6 +60,35 @@ std::string Strands(int count) {
   return count == 1 ? std::string("una hilera") : std::to_string(count) + " hileras";
 }
 
+// A size's rating, in hp alone when Pm is in hp, as the window always said
+// it, and first in kW with hp beside it when Pm is in kW.
+std::string Rating(double hp, const ChainSelection& s, const NumberFormat& f) {
+  if (s.power_unit == PowerUnit::Hp) return Hp(hp, f) + " hp";
+  return PowerText(hp, hp * kKilowattsPerHp, s.power_unit, f);
+}
+
+// A size's pitch in the unit of Paso: "0,625", or "15,875 mm".
+std::string SizePitch(const ChainSize& size, PitchUnit unit, const NumberFormat& f) {
+  if (unit == PitchUnit::Inches) return GeneralNumber(size.pitch, f);
+  return GeneralNumber(size.pitch * kMillimetresPerInch, f) + " mm";
+}
+
+// The typed pitch, with its unit in millimetres only, as in inches the
+// window has always written it.
+std::string TypedPasoText(const ChainSelection& s, const NumberFormat& f) {
+  const std::string pitch = GeneralNumber(s.pitch, f);
+  return s.pitch_unit == PitchUnit::Inches ? pitch : pitch + " mm";
+}
+
+// A percentage with two decimals, for the wear limit: "2,99 %".
+std::string PercentTwo(double percent, const NumberFormat& f) {
+  return TwoDecimals(percent, f) + "\u00A0%";
+}
+
+std::string Pitches(double pitches, const NumberFormat& f) {
+  return TwoDecimals(pitches, f) + " pasos";
+}
+
 const char* LubricationName(Lubrication type) {
   switch (type) {
     case Lubrication::I: return "I";
@@ -66,8 +110,28 @@ std::string FailedCalculationText() {
          "nuevo: la cadena se elige con los resultados de un cálculo completo.";
 }
 
+std::array<std::string, 2> DistanceUnitEntries(PitchUnit pitch_unit) {
+  return {"pasos", UnitSymbol(pitch_unit)};
+}
+
+std::string DistanceMessage(CentreReading::Status status, const NumberFormat& f) {
+  switch (status) {
+    case CentreReading::Status::Empty:
+    case CentreReading::Status::Distance: return {};
+    case CentreReading::Status::NotANumber:
+      return "La distancia entre centros no es un número: escriba solo el número, como 30 o " +
+             GeneralNumber(39.37, f) + ".";
+    case CentreReading::Status::NotPositive:
+      return "La distancia entre centros debe ser mayor que 0.";
+    case CentreReading::Status::OutOfRange:
+      return "Con esa distancia entre centros la cadena tendría " +
+             GeneralNumber(kLongestChain, f) + " pasos o más: no se puede calcular.";
+  }
+  return {};
+}
+
 std::string UnratableText(Unratable value, const CompletedDrive& d, const NumberFormat& f,
-                          const DesignLimits& limits) {
+                          const DesignLimits& limits, PowerUnit power_unit) {
   const std::string intro = "No se puede elegir la cadena: ";
   const std::string teeth =
       " y una rueda necesita al menos " + GeneralNumber(limits.least_teeth, f) + " dientes.";
@@ -80,8 +144,8 @@ std::string UnratableText(Unratable value, const CompletedDrive& d, const Number
     case Unratable::NR:
       return intro + "NR es " + FixedTwo(d.NR, f) + " rpm y debe ser mayor que 0.";
     case Unratable::PD:
-      return intro + "PD es " + Hp(d.PD, f) +
-             " hp y debe ser mayor que 0. Revise Pm y los tipos de carga e impulsor.";
+      return intro + "PD es " + Hp(d.PD, f) + (power_unit == PowerUnit::Hp ? " hp" : " kW") +
+             " y debe ser mayor que 0. Revise Pm y los tipos de carga e impulsor.";
     case Unratable::Paso:
       return intro + "Paso es " + GeneralNumber(d.pitch, f) + " y debe ser mayor que 0.";
   }
@@ -89,8 +153,7 @@ std::string UnratableText(Unratable value, const CompletedDrive& d, const Number
 }
 
 std::string RatedSprocketText(const ChainSelection& s, const NumberFormat& f) {
-  const std::string power =
-      "PD = " + Hp(s.PD, f) + " hp (" + Hp(s.PD * kKilowattsPerHp, f) + " kW)";
+  const std::string power = "PD = " + PowerText(s.PD, s.PD_kW, s.power_unit, f);
   const std::string where =
       PlainNumber(s.sprocket.teeth, f) + " dientes a " + PlainNumber(s.sprocket.rpm, f) + " rpm";
   if (s.sprocket.driven) {
@@ -135,13 +198,16 @@ std::string SizeTableLegend(const ChainSelection& s) {
 
 std::string TypedPitchText(const ChainSelection& s, const NumberFormat& f) {
   if (!s.typed) {
-    return "Paso " + GeneralNumber(s.pitch, f) +
-           " no es el de ninguna de las ocho cadenas: esta ventana evalúa solo las cadenas "
-           "n.º 40 a 160, con Paso en pulgadas (de ½ a 2).";
+    const std::string none = "Paso " + TypedPasoText(s, f) +
+                             " no es el de ninguna de las ocho cadenas: esta ventana evalúa solo "
+                             "las cadenas n.º 40 a 160, con Paso ";
+    if (s.pitch_unit == PitchUnit::Inches) return none + "en pulgadas (de ½ a 2).";
+    return none + "de " + SizePitch(kChainSizes.front(), s.pitch_unit, f) + " a " +
+           SizePitch(kChainSizes.back(), s.pitch_unit, f) + ".";
   }
   const SizeRating& row = s.sizes[*s.typed];
   const int shown = s.strands_needed > 0 ? s.strands_needed : kMostStrands;
-  const std::string hp = Hp(row.hp[static_cast<std::size_t>(shown - 1)], f) + " hp";
+  const std::string hp = Rating(row.hp[static_cast<std::size_t>(shown - 1)], s, f);
   std::string margin;
   if (s.margin && std::isfinite(*s.margin * 100)) {
     margin = s.strands_needed > 0 ? ", un " + Percent(*s.margin, f) + " más que PD"
@@ -150,7 +216,7 @@ std::string TypedPitchText(const ChainSelection& s, const NumberFormat& f) {
     margin = ", muy por encima de PD";
   }
   const std::string start =
-      "Con Paso " + GeneralNumber(s.pitch, f) + ", la cadena " + ChainName(row.size);
+      "Con Paso " + TypedPasoText(s, f) + ", la cadena " + ChainName(row.size);
   if (s.strands_needed == 1) return start + " transmite PD con una hilera: " + hp + margin + ".";
   if (s.strands_needed > 1) {
     return start + " necesita " + Strands(s.strands_needed) + ": " + hp + margin + ".";
@@ -162,11 +228,72 @@ std::string SmallestSizeText(const ChainSelection& s, const NumberFormat& f) {
   if (!s.smallest_single) {
     const SizeRating& largest = s.sizes.back();
     return "Ninguna de las ocho cadenas transmite PD con una hilera: la mayor, la " +
-           ChainName(largest.size) + ", da " + Hp(largest.hp[0], f) + " hp.";
+           ChainName(largest.size) + ", da " + Rating(largest.hp[0], s, f) + ".";
   }
   const SizeRating& row = s.sizes[*s.smallest_single];
   return "La cadena más pequeña que transmite PD con una hilera es la " + ChainName(row.size) +
-         " (Paso " + GeneralNumber(row.size.pitch, f) + "), con " + Hp(row.hp[0], f) + " hp.";
+         " (Paso " + SizePitch(row.size, s.pitch_unit, f) + "), con " + Rating(row.hp[0], s, f) +
+         ".";
+}
+
+std::string ChainSpeedText(const ChainSelection& s, const NumberFormat& f) {
+  const std::string speed = "corre a " + SpeedText(s.speed, f) + ".";
+  if (!s.typed) {
+    return "La cadena de Paso " + GeneralNumber(s.pitch, f) + " " + UnitSymbol(s.pitch_unit) + " " +
+           speed;
+  }
+  const SizeRating& row = s.sizes[*s.typed];
+  const int shown = s.strands_needed > 0 ? s.strands_needed : kMostStrands;
+  const double hp = row.hp[static_cast<std::size_t>(shown - 1)];
+  return "Con " + Strands(shown) + ", la cadena " + ChainName(row.size) + " da " +
+         PowerText(hp, hp * kKilowattsPerHp, s.power_unit, f) + " y " + speed;
+}
+
+std::string PullText(const ChainSelection& s, const NumberFormat& f) {
+  return "La cadena tira con F = " + GeneralNumber(kFootPoundsPerMinutePerHp, f) +
+         " · PD / v = " + ForceText(s.pull.pull, f) + ", con PD en hp y v en ft/min.";
+}
+
+std::string StrengthText(const ChainSelection& s, const NumberFormat& f,
+                         const DesignLimits& limits) {
+  if (!s.typed || !s.pull.strength) {
+    return "La resistencia a la rotura y el factor de seguridad se dan solo para las cadenas "
+           "ANSI de las ocho medidas, n.º 40 a 160.";
+  }
+  std::string text = "La cadena " + ChainName(s.sizes[*s.typed].size) + " con " +
+                     Strands(s.pull.strands) + " resiste a la rotura al menos " +
+                     ForceText(*s.pull.strength, f) + ", " +
+                     GeneralNumber(kStrengthPerSquareInch, f) +
+                     " · p² lbf por hilera con p en pulgadas (ANSI/ASME B29.1)";
+  if (!s.pull.safety) return text + ".";
+  const double safety = *s.pull.safety;
+  return text + ": un factor de seguridad de " +
+         (safety < limits.least_safety ? PastLimit(safety, limits.least_safety, false, f)
+                                       : TwoDecimals(safety, f)) +
+         " sobre la tracción.";
+}
+
+std::array<std::string, 2> SprocketTexts(const ChainSelection& s, const NumberFormat& f) {
+  std::array<std::string, 2> texts;
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    const SprocketSize& sprocket = s.sprockets[k];
+    texts[k] = std::string(k == 0 ? "Rueda motriz Z1, " : "Rueda conducida Z2, ") +
+               PlainNumber(sprocket.teeth, f) + " dientes: diámetro primitivo " +
+               (k == 0 ? "D1" : "D2") + " = " +
+               LengthText(sprocket.pitch_diameter, s.pitch_unit, f) + ", exterior " +
+               LengthText(sprocket.outside_diameter, s.pitch_unit, f) + ".";
+  }
+  return texts;
+}
+
+std::string WearText(const ChainSelection& s, const NumberFormat& f, const DesignLimits& limits) {
+  const double more = std::max(s.sprockets[0].teeth, s.sprockets[1].teeth);
+  return "Desgaste: cambie la cadena cuando se haya alargado un " + PercentTwo(s.stretch_limit, f) +
+         ", el menor de " + GeneralNumber(limits.most_stretch, f) + "\u00A0% y " +
+         GeneralNumber(limits.stretch_teeth, f) + " / " + PlainNumber(more, f) + "\u00A0% (" +
+         PlainNumber(more, f) +
+         " dientes en la rueda mayor); con centros fijos o para una marcha suave, hacia el " +
+         GeneralNumber(limits.smooth_stretch, f) + "\u00A0%.";
 }
 
 std::string RuleWarningText(const RuleWarning& w, const NumberFormat& f,
@@ -207,6 +334,27 @@ std::string RuleWarningText(const RuleWarning& w, const NumberFormat& f,
              "real, " +
              FixedTwo(w.other, f) +
              " (en la unidad de Paso). Hace falta una distancia entre centros mayor.";
+    case RuleKind::UnusualCentres: {
+      const bool above = w.value > limits.most_usual_centre;
+      const double limit = above ? limits.most_usual_centre : limits.least_usual_centre;
+      return "La distancia entre centros de la cadena real es de " +
+             PastLimit(w.value, limit, above, f) + " pasos, " + (above ? "más" : "menos") + " de " +
+             GeneralNumber(limit, f) + ": lo habitual es de " +
+             GeneralNumber(limits.least_usual_centre, f) + " a " +
+             GeneralNumber(limits.most_usual_centre, f) + " pasos.";
+    }
+    case RuleKind::LongCentres:
+      return "La distancia entre centros de la cadena real es de " +
+             PastLimit(w.value, limits.most_centre, true, f) + " pasos, más de " +
+             GeneralNumber(limits.most_centre, f) +
+             ": no se recomienda, porque el ramal flojo cuelga y la cadena azota. Acorte la "
+             "distancia o ponga un tensor.";
+    case RuleKind::WeakChain:
+      return "El factor de seguridad a la rotura es " +
+             PastLimit(w.value, limits.least_safety, false, f) + ", menos de " +
+             GeneralNumber(limits.least_safety, f) + ": la cadena tira con más de 1/" +
+             GeneralNumber(limits.least_safety, f) +
+             " de su resistencia mínima. Elija una cadena mayor o más hileras.";
   }
   return {};
 }
@@ -219,23 +367,78 @@ std::string NoRuleWarningText(const NumberFormat& f, const DesignLimits& limits)
          GeneralNumber(limits.least_wrap_degrees, f) + "° o más.";
 }
 
-std::string RealChainText(const ChainSelection& s, const NumberFormat& f) {
-  return "Cadena real: " + GeneralNumber(s.chain.links, f) +
-         " eslabones, el número par a partir de L = " + FixedTwo(s.chain.length, f) +
-         " pasos; la distancia entre centros es de " + FixedTwo(s.chain.C, f) + " pasos, " +
-         FixedTwo(s.chain.Cin, f) + " en la unidad de Paso.";
+std::string NoTeethRuleWarningText(const NumberFormat& f, const DesignLimits& limits) {
+  return "Cumple las reglas de diseño sobre los dientes: rueda menor de " +
+         GeneralNumber(limits.rough_below_teeth, f) + " dientes o más, relación de " +
+         GeneralNumber(limits.most_ratio, f) + " o menos y rueda mayor de " +
+         GeneralNumber(limits.most_teeth, f) +
+         " dientes o menos. Las de la distancia entre centros esperan a una distancia válida.";
+}
+
+std::string RealChainText(const ChainSelection& s, const NumberFormat& f,
+                          const DesignLimits& limits) {
+  const RealChain& chain = s.chain;
+  // The tolerance is named only where it changed the number of links.
+  const std::string from =
+      chain.links < chain.length
+          ? ", con una tolerancia de " + GeneralNumber(limits.length_tolerance, f) + " pasos"
+          : "";
+  switch (s.centre.kind) {
+    case CentreChoice::Kind::MainWindow:
+      return "Cadena real: " + GeneralNumber(chain.links, f) +
+             " eslabones, el número par a partir de L = " + TwoDecimals(chain.length, f) +
+             " pasos" + from + "; la distancia entre centros es de " + TwoDecimals(chain.C, f) +
+             " pasos, " + TwoDecimals(chain.Cin, f) + " en la unidad de Paso.";
+    case CentreChoice::Kind::Chosen:
+      return "Cadena real a la distancia elegida, " + Pitches(s.centre.pitches, f) + ", " +
+             LengthText(s.centre.pitches * s.pitch, s.pitch_unit, f) +
+             ": L = " + Pitches(chain.length, f) + ", así que " + GeneralNumber(chain.links, f) +
+             " eslabones, el número par a partir de L" + from +
+             "; la distancia entre centros exacta es de " + Pitches(chain.C, f) + ", " +
+             LengthText(chain.Cin, s.pitch_unit, f) + ".";
+    case CentreChoice::Kind::None: return {};
+  }
+  return {};
+}
+
+std::string ChainRelationText(const ChainSelection& s, const NumberFormat& f) {
+  const std::string main = "L = " + Pitches(s.main_length, f) +
+                           " en la ventana principal es la longitud para " +
+                           GeneralNumber(kMainWindowCentre, f) + " pasos; ";
+  const std::string links = GeneralNumber(s.chain.links, f) + " eslabones, un número entero y par";
+  switch (s.centre.kind) {
+    case CentreChoice::Kind::MainWindow:
+      return main + "la cadena real tiene " + links + ", a " + Pitches(s.chain.C, f) +
+             " entre centros: " + LengthText(s.chain.Cin, s.pitch_unit, f) + ".";
+    case CentreChoice::Kind::Chosen:
+      return main + "a la distancia elegida, la cadena real tiene " + links + ".";
+    case CentreChoice::Kind::None: return {};
+  }
+  return {};
 }
 
 SelectionPage SelectionPageFor(const std::optional<CompletedDrive>& completed, bool calculated,
-                               const NumberFormat& f, const DesignLimits& limits) {
+                               const NumberFormat& f, const SelectionInputs& inputs,
+                               const DesignLimits& limits) {
   SelectionPage page;
   if (!completed) {
     page.notice = calculated ? FailedCalculationText() : NoCalculationText();
     return page;
   }
-  const SelectionOutcome outcome = SelectChain(*completed, limits);
+  const CompletedDrive& d = *completed;
+  const CentreReading reading =
+      ReadCentreDistance(inputs.distance, inputs.distance_unit, d.pitch, d.Z1, d.z2, f);
+  SelectionSettings settings{inputs.pitch_unit, inputs.power_unit, {}};
+  switch (reading.status) {
+    case CentreReading::Status::Empty: break;
+    case CentreReading::Status::Distance:
+      settings.centre = {CentreChoice::Kind::Chosen, reading.pitches};
+      break;
+    default: settings.centre = {CentreChoice::Kind::None, 0};
+  }
+  const SelectionOutcome outcome = SelectChain(d, settings, limits);
   if (outcome.unratable) {
-    page.notice = UnratableText(*outcome.unratable, *completed, f, limits);
+    page.notice = UnratableText(*outcome.unratable, d, f, limits, inputs.power_unit);
     return page;
   }
   const ChainSelection& s = outcome.selection;
@@ -253,10 +456,27 @@ SelectionPage SelectionPageFor(const std::optional<CompletedDrive>& completed, b
   page.legend = SizeTableLegend(s);
   page.typed_pitch = TypedPitchText(s, f);
   page.smallest = SmallestSizeText(s, f);
+  page.speed = ChainSpeedText(s, f);
+  page.pull = PullText(s, f);
+  page.strength = StrengthText(s, f, limits);
+  page.sprockets = SprocketTexts(s, f);
+  page.wear = WearText(s, f, limits);
   for (const RuleWarning& w : s.warnings) page.warnings.push_back(RuleWarningText(w, f, limits));
-  if (page.warnings.empty()) page.warnings.push_back(NoRuleWarningText(f, limits));
-  page.chain = RealChainText(s, f);
+  const bool centred = s.centre.kind != CentreChoice::Kind::None;
+  if (page.warnings.empty()) {
+    page.warnings.push_back(centred ? NoRuleWarningText(f, limits)
+                                    : NoTeethRuleWarningText(f, limits));
+  }
+  page.chain = RealChainText(s, f, limits);
+  page.chain_relation = ChainRelationText(s, f);
+  page.distance_message = DistanceMessage(reading.status, f);
+  page.geometry = GeometryOf(s);
   return page;
+}
+
+SelectionPage SelectionPageFor(const std::optional<CompletedDrive>& completed, bool calculated,
+                               const NumberFormat& f, const DesignLimits& limits) {
+  return SelectionPageFor(completed, calculated, f, SelectionInputs{}, limits);
 }
 
 }  // namespace rolvia

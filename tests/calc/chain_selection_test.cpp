@@ -301,5 +301,308 @@ TEST(SelectChain, NamesTheFirstValueItCannotRate) {
             Unratable::PD);
 }
 
+SelectionSettings At(double pitches, PitchUnit pitch_unit = PitchUnit::Inches,
+                     PowerUnit power_unit = PowerUnit::Hp) {
+  return {pitch_unit, power_unit, {CentreChoice::Kind::Chosen, pitches}};
+}
+
+ChainSelection Selected(const CompletedDrive& drive, const SelectionSettings& settings) {
+  const SelectionOutcome outcome = SelectChain(drive, settings);
+  EXPECT_FALSE(outcome.unratable);
+  return outcome.selection;
+}
+
+// The centre distance, in pitches, of a chain of `links` on n1 and n2
+// teeth, by Mott's formula, apart from the program's.
+double MottCentre(double links, double n1, double n2) {
+  const double pi = std::acos(-1.0);
+  const double s = links - (n1 + n2) / 2;
+  return (s + std::sqrt(s * s - 8 * (n2 - n1) * (n2 - n1) / (4 * pi * pi))) / 4;
+}
+
+// A length a hair above an even number is a chain of that number: 17 and
+// 19 teeth at 40 pitches are 98.0025 pitches, 98 links; 16 and 20 teeth
+// are 98.0101, beyond the tolerance, and 100.
+TEST(SelectChain, TheRealChainTakesTheEvenNumberWithinTheTolerance) {
+  const struct {
+    const char* name;
+    DriveInputs inputs;
+    double length;
+    double links;
+  } kCases[] = {
+      {"17 and 19 teeth", Chosen({"1900", "1700", "5", "17", ".5", {}, {}}), 98.0025, 98},
+      {"16 and 20 teeth", Chosen({"1000", "800", "5", "16", ".5", {}, {}}), 98.0101, 100},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const CompletedDrive drive = Completed(c.inputs);
+    EXPECT_NEAR(drive.Lp, c.length, 1e-4);
+    const ChainSelection s = Selected(drive);
+    EXPECT_EQ(s.chain.length, drive.Lp);
+    EXPECT_EQ(s.chain.links, c.links);
+    EXPECT_NEAR(s.chain.C, MottCentre(c.links, drive.Z1, drive.z2), 1e-9);
+  }
+  CompletedDrive d = Completed(Chosen());
+  for (const auto& [length, links] :
+       {std::pair{98.003, 98.0}, {98.0099, 98.0}, {98.0101, 100.0}, {97.2, 98.0}}) {
+    d.Lp = length;
+    EXPECT_EQ(Selected(d).chain.links, links) << length;
+  }
+}
+
+// The main window's real chain is the chain at 40 pitches: its length step
+// gives the length for 40 pitches, made even or not.
+TEST(SelectChain, TheMainWindowsChainIsTheOneAtFortyPitches) {
+  for (const DriveInputs& inputs : {Chosen(), Chosen({"875", "250", "5", "17", ".5", {}, {}}),
+                                    Chosen({"1200", "500", "5", "21", "1", {}, {}}),
+                                    Chosen({"1900", "1700", "5", "17", ".5", {}, {}}),
+                                    Chosen({"300", "900", "5", "45", "12.7", {}, {}}),
+                                    Chosen({"1500", "100", "5", "20", ".5", {}, {}})}) {
+    SCOPED_TRACE(std::string(inputs.ne) + " " + std::string(inputs.ns) + " " +
+                 std::string(inputs.Z1));
+    const CompletedDrive drive = Completed(inputs);
+    const ChainSelection main = Selected(drive);
+    const ChainSelection forty = Selected(drive, At(40));
+    EXPECT_EQ(main.centre.kind, CentreChoice::Kind::MainWindow);
+    EXPECT_EQ(forty.centre, (CentreChoice{CentreChoice::Kind::Chosen, 40}));
+    EXPECT_EQ(main.chain.links, forty.chain.links);
+    EXPECT_EQ(main.chain.C, forty.chain.C);
+    EXPECT_EQ(main.warnings, forty.warnings);
+    EXPECT_EQ(main.main_length, drive.Lp);
+    EXPECT_EQ(forty.main_length, drive.Lp);
+  }
+}
+
+// Mott's Example 7-3: 17 and 65 teeth, 30 pitches apart, need 102.9
+// pitches, so 104 links, whose centre distance is 30.54 pitches.
+TEST(SelectChain, AtAChosenDistanceAsMottsExample) {
+  const CompletedDrive drive = Completed(Chosen({"1300", "340", "5", "17", ".5", {}, {}}));
+  ASSERT_EQ(drive.z2, 65);
+  const ChainSelection s = Selected(drive, At(30));
+  EXPECT_EQ(s.centre, (CentreChoice{CentreChoice::Kind::Chosen, 30}));
+  EXPECT_NEAR(s.chain.length, 102.9, 0.05);
+  EXPECT_EQ(s.chain.links, 104);
+  EXPECT_NEAR(s.chain.C, 30.54, 0.005);
+  EXPECT_DOUBLE_EQ(s.chain.Cin, s.chain.C * 0.5);
+  EXPECT_DOUBLE_EQ(s.chain.C_other, s.chain.C * 12.7);  // mm
+  // 30.54 pitches is within the usual 30 to 50.
+  EXPECT_TRUE(s.warnings.empty());
+}
+
+// A metric textbook's drive: 21 and 63 teeth, a 12.7 mm pitch, shafts 500
+// mm apart: 121.875 pitches, 122 links, 500.805 mm between centres. In
+// millimetres Paso 12.7 is No. 40, rated as Paso .5 in inches.
+TEST(SelectChain, InMillimetresAsAMetricTextbooksExample) {
+  const CompletedDrive drive = Completed(Chosen({"1500", "500", "5", "21", "12.7", {}, {}}));
+  ASSERT_EQ(drive.z2, 63);
+  const CentreReading reading =
+      ReadCentreDistance("500", DistanceUnit::PasoUnit, drive.pitch, drive.Z1, drive.z2, kFullStop);
+  ASSERT_EQ(reading.status, CentreReading::Status::Distance);
+  const ChainSelection mm = Selected(drive, At(reading.pitches, PitchUnit::Millimetres));
+  EXPECT_NEAR(mm.chain.length, 121.875, 0.0005);
+  EXPECT_EQ(mm.chain.links, 122);
+  EXPECT_NEAR(mm.chain.Cin, 500.805, 0.0005);
+  EXPECT_NEAR(mm.chain.C_other, 500.805 / 25.4, 0.0005 / 25.4);  // inches
+  ASSERT_EQ(mm.typed, 0u);
+  EXPECT_EQ(mm.pitch_unit, PitchUnit::Millimetres);
+  EXPECT_EQ(mm.pitch_inches, 0.5);
+
+  // The same drive typed in inches is rated alike.
+  const ChainSelection inches =
+      Selected(Completed(Chosen({"1500", "500", "5", "21", ".5", {}, {}})), At(reading.pitches));
+  ASSERT_EQ(inches.typed, 0u);
+  for (std::size_t k = 0; k < kChainSizes.size(); ++k) {
+    EXPECT_EQ(mm.sizes[k].hp, inches.sizes[k].hp) << k;
+  }
+  EXPECT_EQ(mm.strands_needed, inches.strands_needed);
+  EXPECT_EQ(mm.speed, inches.speed);
+  EXPECT_EQ(mm.pull.pull, inches.pull.pull);
+  EXPECT_EQ(mm.pull.strength, inches.pull.strength);
+  EXPECT_EQ(mm.chain.links, inches.chain.links);
+
+  // Read in inches, 12.7 is none of the eight.
+  EXPECT_FALSE(Selected(drive, At(reading.pitches)).typed);
+}
+
+// PD typed in kW is rated as its hp: 6.5 kW are 8.72 hp, more than two
+// strands of No. 40 carry (8.56 hp).
+TEST(SelectChain, APowerInKilowattsIsRatedInHp) {
+  const CompletedDrive drive = Completed(Chosen());
+  const ChainSelection hp = Selected(drive);
+  EXPECT_EQ(hp.PD, 6.5);
+  EXPECT_NEAR(hp.PD_kW, 4.847, 5e-4);
+  EXPECT_EQ(hp.strands_needed, 2);
+  SelectionSettings in_kw;
+  in_kw.power_unit = PowerUnit::Kilowatts;
+  const ChainSelection kw = Selected(drive, in_kw);
+  EXPECT_EQ(kw.power_unit, PowerUnit::Kilowatts);
+  EXPECT_NEAR(kw.PD, 6.5 / 0.745699872, 1e-12);
+  EXPECT_EQ(kw.PD_kW, 6.5);
+  EXPECT_EQ(kw.strands_needed, 3);
+  EXPECT_NEAR(*kw.margin, ChainRating(20, 750, 0.5, 3) / (6.5 / 0.745699872) - 1, 1e-12);
+  EXPECT_EQ(kw.smallest_single, 1u);  // No. 50, 9.80 hp
+  EXPECT_NEAR(kw.pull.pull, 33000 * (6.5 / 0.745699872) / 625, 1e-9);
+}
+
+// F = 33,000 PD / v against 12,500 p^2 lbf a strand, by hand.
+TEST(SelectChain, ThePullAgainstTheStrength) {
+  const struct {
+    const char* name;
+    DriveInputs inputs;
+    double speed, pull;
+    int strands;
+    std::optional<double> strength, safety;
+  } kCases[] = {
+      // 0.5 x 20 x 750 / 12 = 625 ft/min; 33000 x 6.5 / 625 = 343.2 lbf.
+      {"defaults", Chosen(), 625, 343.2, 2, 6250, 6250 / 343.2},
+      // 20 hp is beyond four strands of No. 40 (16.62 hp): the four are named.
+      {"four short", Chosen({"750", "325", "15.384615384615385", "20", ".5", {}, {}}), 625,
+       33000 * 20.0 / 625, 4, 12500, 12500 / (33000 * 20.0 / 625)},
+      // No. 80 on one strand: 1 x 20 x 750 / 12 = 1250 ft/min.
+      {"No. 80", Chosen({"750", "325", "5", "20", "1", {}, {}}), 1250, 171.6, 1, 12500,
+       12500 / 171.6},
+      // None of the eight: the pull at Paso's own speed, no strength.
+      {"Paso .3", Chosen({"750", "325", "5", "20", ".3", {}, {}}), 375, 572, 0, {}, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ChainSelection s = Selected(Completed(c.inputs));
+    EXPECT_DOUBLE_EQ(s.speed, c.speed);
+    EXPECT_NEAR(s.pull.pull, c.pull, 1e-9);
+    EXPECT_EQ(s.pull.strands, c.strands);
+    EXPECT_EQ(s.pull.strength, c.strength);
+    ASSERT_EQ(s.pull.safety.has_value(), c.safety.has_value());
+    if (c.safety) {
+      EXPECT_NEAR(*s.pull.safety, *c.safety, 1e-9);
+    }
+  }
+}
+
+// The safety factor's rule on its threshold and off it. No. 120 on 20
+// teeth at 13,200 rpm runs at exactly 33,000 ft/min, so that the pull in
+// lbf is PD in hp; four strands (none carries PD) hold 112,500 lbf, six
+// times 18,750.
+TEST(SelectChain, WarnsOfASafetyFactorUnderSix) {
+  CompletedDrive d;
+  d.ne = 13200;
+  d.Z1 = 20;
+  d.z2 = 40;
+  d.NR = 6600;
+  d.pitch = 1.5;
+  d.D1 = 1.5 / std::sin(3.14159265358979 / 20);
+  d.D2 = 1.5 / std::sin(3.14159265358979 / 40);
+  d.Lp = 110;
+  for (const auto& [pd, warns] :
+       {std::pair{18750.0, false}, {18750 * 1.001, true}, {18750 * 0.999, false}, {1e6, true}}) {
+    SCOPED_TRACE(std::to_string(pd) + " hp");
+    d.PD = pd;
+    const ChainSelection s = Selected(d);
+    ASSERT_EQ(s.typed, 5u);
+    EXPECT_EQ(s.speed, 33000);
+    EXPECT_EQ(s.pull.strands, 4);
+    EXPECT_EQ(s.pull.strength, 112500);
+    EXPECT_EQ(Kinds(s), warns ? std::vector{RuleKind::WeakChain} : std::vector<RuleKind>{});
+    if (warns) {
+      EXPECT_NEAR(s.warnings[0].value, 112500 / pd, 1e-9);
+    }
+  }
+}
+
+// Each rule on the real chain's centre distance, on its threshold and just
+// off it. Equal sprockets of N teeth make a chain of 2C + N pitches, so an
+// even length gives back C itself; N off the whole number moves C off the
+// threshold by as much.
+TEST(SelectChain, TheRulesOnTheCentreDistance) {
+  const auto equal = [](double teeth) {
+    CompletedDrive d;
+    d.PD = 1;
+    d.ne = 100;
+    d.Z1 = d.z2 = teeth;
+    d.NR = 100;
+    d.pitch = 1;
+    d.D1 = d.D2 = 1 / std::sin(3.14159265358979 / teeth);
+    d.Lp = 80 + teeth;
+    return d;
+  };
+  const struct {
+    double teeth, chosen, C;
+    std::vector<RuleKind> kinds;
+  } kCases[] = {
+      {20, 30, 30, {}},
+      {20.02, 29.99, 29.99, {RuleKind::UnusualCentres}},
+      {20, 50, 50, {}},
+      {19.98, 50.01, 50.01, {RuleKind::UnusualCentres}},
+      {20, 80, 80, {RuleKind::UnusualCentres}},
+      {19.98, 80.01, 80.01, {RuleKind::LongCentres}},
+      {20, 200, 200, {RuleKind::LongCentres}},
+      // So close that the sprockets overlap: both rules.
+      {20, 3, 3, {RuleKind::Overlap, RuleKind::UnusualCentres}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.teeth) + " teeth at " + std::to_string(c.chosen));
+    const ChainSelection s = Selected(equal(c.teeth), At(c.chosen));
+    EXPECT_NEAR(s.chain.C, c.C, 1e-9);
+    EXPECT_EQ(Kinds(s), c.kinds);
+    if (!s.warnings.empty()) {
+      EXPECT_EQ(s.warnings.back().value, s.chain.C);
+    }
+  }
+}
+
+// The wrap and the overlap follow the chosen distance: 20 and 46 teeth on
+// Paso .5 touch at (3.20 + 7.33) / 2 = 5.26, some 10.5 pitches.
+TEST(SelectChain, TheWrapAndTheOverlapFollowTheChosenDistance) {
+  const CompletedDrive drive = Completed(Chosen());
+  const double touching = (drive.D1 + drive.D2) / 2 / 0.5;  // in pitches, about 10.52
+  const ChainSelection close = Selected(drive, At(9));
+  EXPECT_LE(close.chain.Cin, (drive.D1 + drive.D2) / 2);
+  EXPECT_EQ(Kinds(close), (std::vector{RuleKind::Overlap, RuleKind::UnusualCentres}));
+  // Clear of each other, they wrap the chain about 138 degrees: short only
+  // by a stricter limit.
+  EXPECT_EQ(Kinds(Selected(drive, At(touching + 1))), std::vector{RuleKind::UnusualCentres});
+  DesignLimits strict;
+  strict.least_wrap_degrees = 170;
+  const SelectionOutcome outcome = SelectChain(drive, At(touching + 1), strict);
+  ASSERT_FALSE(outcome.unratable);
+  const ChainSelection& clear = outcome.selection;
+  EXPECT_GT(clear.chain.Cin, (drive.D1 + drive.D2) / 2);
+  ASSERT_EQ(Kinds(clear), (std::vector{RuleKind::ShortWrap, RuleKind::UnusualCentres}));
+  const double wrap =
+      180 - 2 * std::asin((drive.D2 - drive.D1) / (2 * clear.chain.Cin)) / (std::acos(-1.0) / 180);
+  EXPECT_NEAR(clear.warnings[0].value, wrap, 1e-9);
+  EXPECT_NEAR(wrap, 138, 1);
+}
+
+// Without a distance, nothing that depends on one; a chosen distance that
+// gives no chain is none.
+TEST(SelectChain, NoCentreDistanceNoChain) {
+  CompletedDrive drive = Completed(Chosen());
+  drive.Z1 = 16;  // one rule on the teeth
+  SelectionSettings none;
+  none.centre = {CentreChoice::Kind::None, 0};
+  for (const SelectionSettings& settings : {none, At(0), At(-5), At(1e300), At(1e-300)}) {
+    SCOPED_TRACE(settings.centre.pitches);
+    const ChainSelection s = Selected(drive, settings);
+    EXPECT_EQ(s.centre.kind, CentreChoice::Kind::None);
+    EXPECT_EQ(Kinds(s), std::vector{RuleKind::RoughRunning});
+    EXPECT_EQ(s.strands_needed, 2);  // the ratings stand
+  }
+}
+
+// The sprockets as shown: the main window's pitch diameters and the
+// outside ones; the wear limit of the larger.
+TEST(SelectChain, TheSprocketsAndTheWearLimit) {
+  const CompletedDrive drive = Completed(Chosen({"750", "250", "5", "40", ".5", {}, {}}));
+  ASSERT_EQ(drive.z2, 120);
+  const ChainSelection s = Selected(drive);
+  EXPECT_EQ(s.sprockets[0].teeth, 40);
+  EXPECT_EQ(s.sprockets[0].pitch_diameter, drive.D1);
+  EXPECT_NEAR(s.sprockets[0].outside_diameter, 0.5 * (0.6 + 1 / std::tan(std::acos(-1.0) / 40)),
+              1e-9);
+  EXPECT_EQ(s.sprockets[1].teeth, 120);
+  EXPECT_EQ(s.sprockets[1].pitch_diameter, drive.D2);
+  EXPECT_NEAR(s.stretch_limit, 200.0 / 120, 1e-12);  // 1.67 %
+}
+
 }  // namespace
 }  // namespace rolvia
