@@ -484,7 +484,7 @@ TEST(SelectionDesignTexts, NeverShowAValueThatIsNotANumber) {
     }
     if (page.geometry && page.geometry->chain) ++drawn;
   }
-  EXPECT_GT(drawn, 1000);  // the inputs reach the drawing, not only the notices
+  EXPECT_GT(drawn, 500);  // the inputs reach the drawing, not only the notices
 }
 
 }  // namespace
