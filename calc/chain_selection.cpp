@@ -113,6 +113,7 @@ CompletedDrive CompletedDriveOf(const DriveInputs& inputs, const NumberFormat& f
   drive.D1 = state.D1;
   drive.D2 = state.D2;
   drive.Lp = state.Lp;
+  drive.ns = StrictNumber(inputs.ns, format);
   return drive;
 }
 
@@ -178,6 +179,11 @@ SelectionOutcome SelectChain(const CompletedDrive& d, const SelectionSettings& s
   s.warnings = RuleWarnings(d, chain ? &*chain : nullptr, limits);
   if (s.pull.safety && *s.pull.safety < limits.least_safety) {
     s.warnings.push_back({RuleKind::WeakChain, *s.pull.safety});
+  }
+  // Z2 is a whole number of teeth, so NR can only come near ns; a long way
+  // off, the user should know. (A record made without ns has nothing to say.)
+  if (d.ns > 0 && std::fabs(d.NR - d.ns) / d.ns * 100 > limits.most_speed_error) {
+    s.warnings.push_back({RuleKind::SpeedOff, d.NR, d.ns});
   }
   return outcome;
 }

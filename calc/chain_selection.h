@@ -31,6 +31,7 @@ struct CompletedDrive {
   double D1 = 0;     // pitch diameter of the driving sprocket
   double D2 = 0;     // pitch diameter of the driven sprocket
   double Lp = 0;     // chain length in pitches, as the length step left it
+  double ns = 0;     // wanted speed of the driven sprocket
 
   friend bool operator==(const CompletedDrive&, const CompletedDrive&) = default;
 };
@@ -83,6 +84,7 @@ enum class RuleKind {
   UnusualCentres,  // C < 30 or 50 < C <= 80: outside the usual range (advice)
   LongCentres,     // C > 80: the slack span sags and whips (advised against)
   WeakChain,       // the typed size's strength under 6 times its pull
+  SpeedOff,        // NR differs from ns by more than 2 % of ns
 };
 // (the numbers are those of kDesignLimits)
 
@@ -90,7 +92,7 @@ struct RuleWarning {
   RuleKind kind;
   // N for the first two, with the speed variation as a fraction in `other`;
   // M / N; M; the wrap in degrees; (D1 + D2) / 2 with a in `other`; C; C;
-  // the safety factor.
+  // the safety factor; NR with ns in `other`.
   double value = 0;
   double other = 0;
 

@@ -30,6 +30,9 @@ struct DesignLimits {
   double most_stretch = 3;
   double stretch_teeth = 200;
   double smooth_stretch = 1.5;
+  // The actual driven speed may differ from the wanted one by this many
+  // percent before the selection says so.
+  double most_speed_error = 2;
 };
 inline constexpr DesignLimits kDesignLimits{};
 

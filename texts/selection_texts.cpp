@@ -355,6 +355,14 @@ std::string RuleWarningText(const RuleWarning& w, const NumberFormat& f,
              GeneralNumber(limits.least_safety, f) + ": la cadena tira con más de 1/" +
              GeneralNumber(limits.least_safety, f) +
              " de su resistencia mínima. Elija una cadena mayor o más hileras.";
+    case RuleKind::SpeedOff: {
+      const double off = std::fabs(w.value - w.other) / w.other * 100;
+      return "La velocidad real de la rueda conducida, NR = " + PlainNumber(w.value, f) +
+             " rpm, se aparta de la deseada, ns = " + PlainNumber(w.other, f) + " rpm, un " +
+             PastLimit(off, limits.most_speed_error, true, f) + "\u00A0%, más del " +
+             GeneralNumber(limits.most_speed_error, f) +
+             "\u00A0%: pruebe con otro número de dientes Z1.";
+    }
   }
   return {};
 }

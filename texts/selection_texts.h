@@ -163,6 +163,9 @@ std::string WearText(const ChainSelection& selection, const NumberFormat& format
 //   {WeakChain, 4.987} -> "El factor de seguridad a la rotura es 4,99, menos de 6:
 //   la cadena tira con más de 1/6 de su resistencia mínima. Elija una cadena mayor
 //   o más hileras."
+//   {SpeedOff, 950, 900} -> "La velocidad real de la rueda conducida, NR = 950 rpm, se
+//   aparta de la deseada, ns = 900 rpm, un 5,56 %, más del 2 %: pruebe con otro número
+//   de dientes Z1."
 // Every number in it that is a rule's comes from `limits`, the limits the
 // selection checked the drive against.
 std::string RuleWarningText(const RuleWarning& warning, const NumberFormat& format,

@@ -49,7 +49,7 @@ std::vector<RuleKind> Kinds(const ChainSelection& s) {
 TEST(SelectChain, TheDefaultsNeedTwoStrandsOfNo40) {
   const CompletedDrive drive = Completed(Chosen());
   EXPECT_EQ(drive,
-            (CompletedDrive{6.5, 750, 20, 46, 750.0 * 20 / 46, 0.5, drive.D1, drive.D2, 114}));
+            (CompletedDrive{6.5, 750, 20, 46, 750.0 * 20 / 46, 0.5, drive.D1, drive.D2, 114, 325}));
   const ChainSelection s = Selected(drive);
 
   EXPECT_FALSE(s.sprocket.driven);
@@ -225,6 +225,40 @@ TEST(SelectChain, EachRuleWarnsBeyondItsThresholdOnly) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Kinds(Selected(c.drive)), c.kinds);
   }
+}
+
+// Z2 is a whole number of teeth, so NR misses ns; by more than 2 % of ns the
+// selection says so, with both speeds. The defaults miss 325 rpm by 0.33 %.
+TEST(SelectChain, WarnsWhenTheActualSpeedMissesTheWantedOneByMoreThanTwoPercent) {
+  CompletedDrive d = Completed(Chosen());
+  EXPECT_TRUE(Kinds(Selected(d)).empty());
+  const struct {
+    double NR;
+    double ns;
+    bool warns;
+  } kCases[] = {
+      {950, 900, true},      // 5.6 % over, as an increaser asking for 900 rpm may get
+      {918, 900, false},     // 2 % exactly
+      {918.1, 900, true},    // a hair over 2 %
+      {882, 900, false},     // 2 % under
+      {881.9, 900, true},    //
+      {326.09, 325, false},  // the defaults
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.NR) + " rpm for " + std::to_string(c.ns));
+    d.NR = c.NR;
+    d.ns = c.ns;
+    const ChainSelection s = Selected(d);
+    const bool warned = !s.warnings.empty() && s.warnings.back().kind == RuleKind::SpeedOff;
+    EXPECT_EQ(warned, c.warns);
+    if (warned) {
+      EXPECT_EQ(s.warnings.back().value, c.NR);
+      EXPECT_EQ(s.warnings.back().other, c.ns);
+    }
+  }
+  d.ns = 0;  // a record without the wanted speed
+  d.NR = 950;
+  EXPECT_TRUE(Kinds(Selected(d)).empty());
 }
 
 TEST(SelectChain, SaysByHowMuchAFewTeethSprocketsSpeedVaries) {

@@ -157,6 +157,12 @@ TEST(SelectionTexts, EachWarning) {
       {{RuleKind::ShortWrap, 119.98},
        "La cadena abraza la rueda menor solo 119,9°, menos de 120°: hace falta una distancia "
        "entre centros mayor o una relación menor."},
+      {{RuleKind::SpeedOff, 950, 900},
+       "La velocidad real de la rueda conducida, NR = 950 rpm, se aparta de la deseada, "
+       "ns = 900 rpm, un 5,56\u00A0%, más del 2\u00A0%: pruebe con otro número de dientes Z1."},
+      {{RuleKind::SpeedOff, 881.9, 900},
+       "La velocidad real de la rueda conducida, NR = 881,90 rpm, se aparta de la deseada, "
+       "ns = 900 rpm, un 2,01\u00A0%, más del 2\u00A0%: pruebe con otro número de dientes Z1."},
       {{RuleKind::Overlap, 25.4718, 20.2281},
        "Las ruedas se solapan: la suma de sus radios, (D1 + D2) / 2 = 25,47, no es menor que "
        "la distancia entre centros de la cadena real, 20,23 (en la unidad de Paso). Hace falta "
