@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "calc/chain_units.h"
 #include "calc/service_factor.h"
 #include "texts/control_help.h"
 #include "texts/error_text.h"
@@ -56,7 +57,10 @@ Calculation DriveSession::Calculate(const InputTexts& texts, const LineSink& del
   }
   // Outside the catch: after all eleven steps, the texts read again as the
   // calculation has just read them.
-  if (!result.error) completed_ = CompletedDriveOf(inputs, format_, state_);
+  if (!result.error) {
+    completed_ = CompletedDriveOf(inputs, format_, state_);
+    selection_inputs_.pitch_unit = PitchUnitFor(completed_->pitch, selection_inputs_.pitch_unit);
+  }
   // A list shows the entry its text was read as, in the entry's own words.
   for (const Input list : {Input::carga, Input::impulsor}) {
     const std::string_view read = AsRead(list, texts[list]);
@@ -113,7 +117,7 @@ std::string DriveSession::ResultHelp(ResultLabel label, const LineMarks& marks) 
 }
 
 SelectionPage DriveSession::Selection(const InputTexts& now) const {
-  SelectionPage page = SelectionPageFor(completed_, calculated(), format_);
+  SelectionPage page = SelectionPageFor(completed_, calculated(), format_, selection_inputs_);
   if (completed_) {
     if (const auto changes = ChangedInputs(now); !changes.empty()) {
       page.changed = ChangedInputsSentence(changes);

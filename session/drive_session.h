@@ -124,9 +124,18 @@ class DriveSession {
   // chain, the whole chain for 40 pitches, then why it is marked.
   std::string ResultHelp(ResultLabel label, const LineMarks& marks) const;
 
+  // The chain selection window's own inputs: the centre distance and its
+  // unit, and the units of Paso and Pm. They last as long as the session,
+  // so that the window shows them again when it opens. A complete
+  // calculation whose pitch is a size's in inches or in millimetres sets
+  // "Paso en" to that unit; any other keeps the user's choice.
+  const SelectionInputs& selection_inputs() const { return selection_inputs_; }
+  void SetSelectionInputs(SelectionInputs inputs) { selection_inputs_ = std::move(inputs); }
+
   // The chain selection and the No. 80 table's point, for the most recent
-  // calculation that delivered all eleven lines; their first line says so
-  // when `now` differs from that calculation's inputs.
+  // calculation that delivered all eleven lines, the selection at the
+  // window's own inputs; their first line says so when `now` differs from
+  // that calculation's inputs.
   SelectionPage Selection(const InputTexts& now) const;
   TablePoint TablePointOfDrive(const InputTexts& now) const;
 
@@ -146,6 +155,7 @@ class DriveSession {
   LabelSet earlier_;  // those it did not, which still show an earlier one's
   std::optional<InputTexts> last_inputs_;
   std::optional<CompletedDrive> completed_;
+  SelectionInputs selection_inputs_;
 };
 
 }  // namespace rolvia

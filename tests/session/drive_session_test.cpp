@@ -349,5 +349,39 @@ TEST(DriveSession, AResultsHelp) {
   EXPECT_EQ(earlier.find("Cadena real"), std::string::npos) << earlier;
 }
 
+// The selection window's inputs last with the session. A pitch that is a
+// size's in millimetres (19.05 mm is No. 60's ¾ in) turns "Paso en" to
+// millimetres; one in inches to inches; another keeps the choice.
+TEST(DriveSession, KeepsTheSelectionWindowsInputs) {
+  DriveSession session(kComma);
+  EXPECT_EQ(session.selection_inputs(), SelectionInputs{});
+  SelectionInputs chosen;
+  chosen.distance = "500";
+  chosen.distance_unit = DistanceUnit::PasoUnit;
+  chosen.power_unit = PowerUnit::Kilowatts;
+  session.SetSelectionInputs(chosen);
+
+  InputTexts texts = Chosen();
+  texts[Input::Paso] = "19,05";
+  session.Calculate(texts);
+  EXPECT_EQ(session.selection_inputs().pitch_unit, PitchUnit::Millimetres);
+  EXPECT_EQ(session.selection_inputs().distance, "500");
+  EXPECT_EQ(session.selection_inputs().power_unit, PowerUnit::Kilowatts);
+  const SelectionPage page = session.Selection(texts);
+  ASSERT_EQ(page.typed, 2u);  // No. 60
+  EXPECT_NE(page.chain.find("mm"), std::string::npos) << page.chain;
+
+  texts[Input::Paso] = "3";  // no size's pitch in either unit: the choice stays
+  session.Calculate(texts);
+  EXPECT_EQ(session.selection_inputs().pitch_unit, PitchUnit::Millimetres);
+  texts[Input::Paso] = ".75";
+  session.Calculate(texts);
+  EXPECT_EQ(session.selection_inputs().pitch_unit, PitchUnit::Inches);
+  texts[Input::Pm] = "";  // a failed calculation changes nothing of it
+  session.Calculate(texts);
+  EXPECT_EQ(session.selection_inputs().pitch_unit, PitchUnit::Inches);
+  EXPECT_EQ(session.selection_inputs().distance, "500");
+}
+
 }  // namespace
 }  // namespace rolvia

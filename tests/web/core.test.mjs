@@ -325,10 +325,18 @@ const kSelectionCases = [
   },
   {
     name: "a pitch none of the eight sizes has",
-    runs: [{ ...kChosen, Paso: "12.7" }],
+    runs: [{ ...kChosen, Paso: "12.6" }],
     selection: {
       typed: null,
       rows: { 0: ["n.º 40", "0.5", "5.04", "8.56 ✓", "12.59 ✓", "16.62 ✓", "II"] },
+    },
+  },
+  {
+    name: "12.7 is No. 40's pitch in millimetres, and is taken so",
+    runs: [{ ...kChosen, Paso: "12.7" }],
+    selection: {
+      typed: 0,
+      rows: { 0: ["▶ n.º 40", "0.5", "5.04", "8.56 ✓", "12.59 ✓", "16.62 ✓", "II"] },
     },
   },
   {
