@@ -16,7 +16,6 @@
 #ifdef ROLVIA_START_UP_TUNING
 #include "ui/start_up_tuning.h"
 #endif
-#include "ui/test_probe.h"
 #include "ui/user_number_format.h"
 
 namespace {
@@ -67,7 +66,6 @@ int main(int argc, char* argv[]) {
     app.emplace(argc, argv);
 #endif
   }
-  if (command_line.test_probe) rolvia::StartTestProbe();
   rolvia::MainWindow window(rolvia::NumberFormatOf(QLocale::system()));
   rolvia::SetUpApplication(window);
   window.show();
