@@ -6,7 +6,8 @@ fails, naming it; elsewhere it ends at once with status 77, which ctest
 reports as skipped, with one line saying what is missing.
 
     require_module("debian", "python3-debian")
-    skipped: Python's debian is not installed (Debian package python3-debian; script/bootstrap --tests)
+    skipped: Python's debian is not installed (Debian package python3-debian, which
+    script/bootstrap --tests installs)
 """
 import importlib
 import os
@@ -21,7 +22,8 @@ def missing(what, package):
         print(f"failed: {what} is not installed (Debian package {package}), and CI requires it",
               file=sys.stderr)
         sys.exit(1)
-    print(f"skipped: {what} is not installed (Debian package {package}; script/bootstrap --tests)")
+    print(f"skipped: {what} is not installed (Debian package {package}, "
+          "which script/bootstrap --tests installs)")
     sys.exit(SKIPPED)
 
 

@@ -6,7 +6,7 @@
 # tests/CMakeLists.txt), with one line saying what is missing:
 #
 #   require help2man help2man     # TOOL DEBIAN-PACKAGE
-#   skipped: help2man is not installed (Debian package help2man; script/bootstrap --tests)
+#   skipped: help2man is not installed (Debian package help2man, which script/bootstrap --tests installs)
 
 # missing WHAT PACKAGE: WHAT (a tool, a module) is not there.
 missing() {
@@ -14,7 +14,7 @@ missing() {
     echo "failed: $1 is not installed (Debian package $2), and CI requires it" >&2
     exit 1
   fi
-  echo "skipped: $1 is not installed (Debian package $2; script/bootstrap --tests)"
+  echo "skipped: $1 is not installed (Debian package $2, which script/bootstrap --tests installs)"
   exit 77
 }
 
