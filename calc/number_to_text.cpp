@@ -4,13 +4,12 @@
 #include "calc/number_to_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
 
-#include <fmt/compile.h>
+#include <fmt/format.h>
 
 #include "calc/calc_error.h"
 
@@ -39,65 +38,59 @@ void Increment(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-// Both ways write with {fmt}'s documented format_to, exact, locale-free and
-// alike in every standard library. FMT_COMPILE turns each format string
-// into code when this file is compiled, so no format string is parsed while
-// the program runs and only {fmt}'s writing of a double comes in. A double
-// takes at most 23 characters either way ("2.2250738585072014e-308").
+// Both ways call {fmt}'s own digit generation directly, through fmt::detail,
+// which {fmt} does not document and has reshaped between releases. Its
+// documented format_to (with FMT_COMPILE) gives the same digits, but makes
+// each conversion some 40 % slower and the web core 11 kB larger, and its
+// writer of a double brings in snprintf, which a clang build cannot fortify
+// (lintian's hardening-no-fortify-functions): docs/performance-notes-fmt.md.
+// So each call is written for the {fmt} releases it has been built and
+// tested with, and any other stops the build.
 
 // The exact way: {fmt} rounds the decimal expansion of the double itself to
-// fifteen significant digits.
+// fifteen digits (Grisu, and Dragon4 where Grisu cannot tell), in every
+// standard library and with no locale.
+#if FMT_VERSION < 90100 || FMT_VERSION >= 90200
+#error \
+    "calc/number_to_text.cpp calls fmt::detail::format_float with fmt::detail::float_specs as {fmt} 9.1 has them, and supports {fmt} 9.1.x only: see docs/performance-notes-fmt.md"
+#endif
 void ExactSignificand(double magnitude, Significand& s) {
-  // "d.dddddddddddddde+XX", or with a three-digit exponent.
-  char text[32];
-  const char* end = fmt::format_to(text, FMT_COMPILE("{:.14e}"), magnitude);
-  const std::string_view scientific(text, static_cast<std::size_t>(end - text));
-  s.digits.assign(1, scientific[0]);
-  s.digits.append(scientific.substr(2, kSignificantDigits - 1));
-  const std::string_view exponent = scientific.substr(kSignificantDigits + 2);  // past the 'e'
-  std::from_chars(exponent.data() + (exponent[0] == '+' ? 1 : 0), exponent.data() + exponent.size(),
-                  s.exponent);
+  fmt::memory_buffer digits;
+  fmt::detail::float_specs specs{};
+  specs.format = fmt::detail::float_format::exp;
+  specs.showpoint = true;  // keeps trailing zeros: always fifteen digits
+  const int last = fmt::detail::format_float(magnitude, kSignificantDigits, specs, digits);
+  s.digits.assign(digits.data(), digits.size());
+  s.digits.resize(kSignificantDigits, '0');
+  s.exponent = last + kSignificantDigits - 1;  // from the last digit's power to the first's
 }
 
 // The quick way, from the shortest digits that read back as the double
-// ({fmt}'s Dragonbox, as "{}" writes it), S. For a normal double S lies
-// within half a unit in the last place of it, and that is less than 0.111
-// of a unit in the fifteenth digit. So when S has at most fifteen digits,
-// they are the rounding; when it has sixteen or seventeen, rounding S gives
-// the same fifteen as rounding the double unless S lies within 0.111 units
-// of a halfway point, that is unless its digits past the fifteenth read 39
-// to 61 (hundredths of a unit). Then, and for subnormals, it gives up.
+// ({fmt}'s Dragonbox), S. For a normal double S lies within half a unit in
+// the last place of it, and that is less than 0.111 of a unit in the
+// fifteenth digit. So when S has at most fifteen digits, they are the
+// rounding; when it has sixteen or seventeen, rounding S gives the same
+// fifteen as rounding the double unless S lies within 0.111 units of a
+// halfway point, that is unless its digits past the fifteenth read 39 to 61
+// (hundredths of a unit). Then, and for subnormals, it gives up.
+#if FMT_VERSION < 90100 || FMT_VERSION >= 90200
+#error \
+    "calc/number_to_text.cpp calls fmt::detail::dragonbox::to_decimal as {fmt} 9.1 has it, and supports {fmt} 9.1.x only: see docs/performance-notes-fmt.md"
+#endif
 bool QuickSignificand(double magnitude, Significand& s) {
   if (magnitude < std::numeric_limits<double>::min()) return false;
-  // "326.08695652173913", "0.0001234" or "1.5e+16": the digits, a point
-  // among them or not, and an exponent or not.
-  char text[32];
-  const char* end = fmt::format_to(text, FMT_COMPILE("{}"), magnitude);
-  const std::string_view shortest(text, static_cast<std::size_t>(end - text));
-  const std::size_t e = std::min(shortest.find('e'), shortest.size());
-  char digits[24];
+  // {fmt}'s Dragonbox, as "{}" writes it: magnitude reads back from
+  // significand x 10^exponent, with the fewest digits that do.
+  const auto shortest = fmt::detail::dragonbox::to_decimal(magnitude);
+  char written[24];
   std::size_t count = 0;
-  int point = 0;  // digits before the point; less one for each zero after it before the first
-  bool after_point = false;
-  for (const char c : shortest.substr(0, e)) {
-    if (c == '.') {
-      after_point = true;
-    } else if (count == 0 && c == '0') {
-      if (after_point) --point;
-    } else {
-      digits[count++] = c;
-      if (!after_point) ++point;
-    }
+  for (auto rest = shortest.significand; rest != 0; rest /= 10) {
+    written[count++] = static_cast<char>('0' + rest % 10);
   }
-  int power = 0;
-  if (e < shortest.size()) {
-    const std::string_view exponent = shortest.substr(e + 1);
-    std::from_chars(exponent.data() + (exponent[0] == '+' ? 1 : 0),
-                    exponent.data() + exponent.size(), power);
-  }
-  s.exponent = point - 1 + power;
-  while (digits[count - 1] == '0') --count;  // trailing zeros carry no digit
-  const std::string_view significant(digits, count);
+  std::reverse(written, written + count);
+  s.exponent = shortest.exponent + static_cast<int>(count) - 1;
+  while (written[count - 1] == '0') --count;  // trailing zeros carry no digit
+  const std::string_view significant(written, count);
 
   if (significant.size() <= kSignificantDigits) {
     s.digits.assign(significant);
