@@ -18,6 +18,7 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/ui/missing.h"
 #include "tests/ui/outcome_rows.h"
 #include "ui/layout_font.h"
 #include "ui/main_window.h"
@@ -60,8 +61,9 @@ class FontsTest : public QObject {
 
   void initTestCase() {
     QApplication::setFont(QFont("DejaVu Sans", 11));
-    QVERIFY2(QFontInfo(QApplication::font()).family() == "DejaVu Sans",
-             "DejaVu Sans is not installed (Debian's fonts-dejavu-core)");
+    if (QFontInfo(QApplication::font()).family() != "DejaVu Sans") {
+      return rolvia::testing::Missing("DejaVu Sans", "fonts-dejavu-core");
+    }
     window_ = std::make_unique<rolvia::MainWindow>(rolvia::NumberFormat{".", ","});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
