@@ -90,7 +90,8 @@ what="on X11 in a Wayland session"
 
 # libxkbcommon-x11 hands strndup() key names that end at their length, not
 # at a NUL, which is valid but fails AddressSanitizer's strict check.
-XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=rolvia-none QT_QPA_GENERIC_PLUGINS=rolviaprobe:leave-open \
+# (env becomes the program, so $! is the program's own process.)
+env XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=rolvia-none QT_QPA_GENERIC_PLUGINS=rolviaprobe:leave-open \
   ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0} \
   "$program" >"$tmp/out" 2>"$tmp/err" &
 pid=$!
@@ -107,7 +108,9 @@ if [ -z "$window" ]; then
   fault "$what"
   echo "no window of the program is mapped on the X server" >&2
   kill $pid 2>/dev/null
-  wait $pid 2>/dev/null
+  code=0
+  wait $pid 2>/dev/null || code=$?
+  ended "$what" $code
   exit 1
 fi
 seen=$(
