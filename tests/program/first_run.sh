@@ -97,7 +97,7 @@ env XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=rolvia-none QT_QPA_GENERIC_PLUGINS=
 pid=$!
 # The probe reports once the set-up after the first frame is done.
 for ((i = 0; i < 300; ++i)); do
-  [ "$(wc -l <"$tmp/out")" -ge 6 ] || ! kill -0 $pid 2>/dev/null && break
+  [ "$(cat "$tmp/out" 2>/dev/null | wc -l)" -ge 6 ] || ! kill -0 $pid 2>/dev/null && break
   sleep 0.1
 done
 compare "$what" "$(reported xcb)" "$(cat "$tmp/out")"
