@@ -38,10 +38,22 @@ void Increment(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
+// Both ways call {fmt}'s own digit generation directly, through fmt::detail,
+// which {fmt} does not document and has reshaped between releases. Its
+// documented format_to (with FMT_COMPILE) gives the same digits, but makes
+// each conversion some 40 % slower and the web core 11 kB larger, and its
+// writer of a double brings in snprintf, which a clang build cannot fortify
+// (lintian's hardening-no-fortify-functions): docs/performance-notes-fmt.md.
+// So each call is written for the {fmt} releases it has been built and
+// tested with, and any other stops the build.
+
 // The exact way: {fmt} rounds the decimal expansion of the double itself to
 // fifteen digits (Grisu, and Dragon4 where Grisu cannot tell), in every
-// standard library and with no locale. Called directly rather than through
-// a format string, which would bring in all of {fmt}'s formatting.
+// standard library and with no locale.
+#if FMT_VERSION < 90100 || FMT_VERSION >= 90200
+#error \
+    "calc/number_to_text.cpp calls fmt::detail::format_float with fmt::detail::float_specs as {fmt} 9.1 has them, and supports {fmt} 9.1.x only: see docs/performance-notes-fmt.md"
+#endif
 void ExactSignificand(double magnitude, Significand& s) {
   fmt::memory_buffer digits;
   fmt::detail::float_specs specs{};
@@ -61,6 +73,10 @@ void ExactSignificand(double magnitude, Significand& s) {
 // fifteen as rounding the double unless S lies within 0.111 units of a
 // halfway point, that is unless its digits past the fifteenth read 39 to 61
 // (hundredths of a unit). Then, and for subnormals, it gives up.
+#if FMT_VERSION < 90100 || FMT_VERSION >= 90200
+#error \
+    "calc/number_to_text.cpp calls fmt::detail::dragonbox::to_decimal as {fmt} 9.1 has it, and supports {fmt} 9.1.x only: see docs/performance-notes-fmt.md"
+#endif
 bool QuickSignificand(double magnitude, Significand& s) {
   if (magnitude < std::numeric_limits<double>::min()) return false;
   // {fmt}'s Dragonbox, as "{}" writes it: magnitude reads back from

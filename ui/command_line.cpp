@@ -48,7 +48,6 @@ constexpr std::array kQtOptions{
 
 constexpr const char* kHelp = "help";
 constexpr const char* kVersion = "version";
-constexpr const char* kTestProbe = "test-probe";
 
 struct QtArgument {
   const QtOption* option;
@@ -106,7 +105,7 @@ std::string FaultOf(const QCommandLineParser& parser, const QStringList& argumen
     }
     return UnknownShortOptionText(name.toStdString());
   }
-  for (const char* own : {kHelp, kVersion, kTestProbe}) {
+  for (const char* own : {kHelp, kVersion}) {
     const QString with_value = "--" + QLatin1StringView(own) + '=';
     for (const QString& argument : arguments) {
       if (argument.startsWith(with_value))
@@ -150,15 +149,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
   const QCommandLineOption help(QStringList{"h", kHelp});
   const QCommandLineOption version(QStringList{"V", kVersion});
-  QCommandLineOption test_probe(kTestProbe);
-  test_probe.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({help, version, test_probe});
+  parser.addOptions({help, version});
   if (!parser.parse(own)) return Refused(FaultOf(parser, own));
   if (const QStringList operands = parser.positionalArguments(); !operands.isEmpty()) {
     return Refused(ExtraOperandText(operands.first().toStdString()));
   }
 
-  command_line.test_probe = parser.isSet(test_probe);
   for (const QString& name : parser.optionNames()) {
     if (help.names().contains(name)) {
       command_line.action = CommandLine::Action::kShowHelp;

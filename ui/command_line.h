@@ -21,9 +21,6 @@ struct CommandLine {
   // them; empty when not given.
   QString platform;
   QString display;
-  // The hook of the program's own tests (--test-probe), which --help does
-  // not list.
-  bool test_probe = false;
 };
 
 // Reads ARGUMENTS, the program's name first, with GNU's conventions:

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Rolvia developers
 
-#include <fontconfig/fontconfig.h>
-#include <malloc.h>
-
 #include <QApplication>
 #include <QLocale>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "texts/command_line_text.h"
 #include "ui/application_setup.h"
@@ -17,7 +13,9 @@
 #include "ui/main_window.h"
 #include "ui/platform_choice.h"
 #include "ui/platform_start.h"
-#include "ui/test_probe.h"
+#ifdef ROLVIA_START_UP_TUNING
+#include "ui/start_up_tuning.h"
+#endif
 #include "ui/user_number_format.h"
 
 namespace {
@@ -59,21 +57,15 @@ int main(int argc, char* argv[]) {
   }
   if (!platform.request.isEmpty()) qputenv("QT_QPA_PLATFORM", platform.request.toUtf8());
 
-  // Reading fontconfig's configuration is most of what the first text
-  // measured costs, a fifth of start-up; a second thread reads it while the
-  // toolkit connects to the display, and Qt then finds it read. With one
-  // malloc arena, what that thread frees is reused afterwards instead of
-  // staying resident in an arena of its own; the program does all the rest
-  // of its work on one thread.
-  mallopt(M_ARENA_MAX, 1);
-  std::thread fonts(FcInit);
   std::optional<QApplication> app;
   {
     const rolvia::PlatformStartGuard guard(platform.failure);
+#ifdef ROLVIA_START_UP_TUNING
+    rolvia::StartTuned([&] { app.emplace(argc, argv); });
+#else
     app.emplace(argc, argv);
+#endif
   }
-  fonts.join();
-  if (command_line.test_probe) rolvia::StartTestProbe();
   rolvia::MainWindow window(rolvia::NumberFormatOf(QLocale::system()));
   rolvia::SetUpApplication(window);
   window.show();

@@ -9,10 +9,15 @@ and that the licence of all files is the one the AppStream data declares.
 
 Runs on Debian's own Python, which has python3-debian's parser.
 """
+import os
 import re
 import sys
 
-from debian import copyright as dep5
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from require import require_module  # noqa: E402
+
+require_module("debian", "python3-debian")
+from debian import copyright as dep5  # noqa: E402
 
 FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 

@@ -9,6 +9,10 @@
 # carries no overrides. Given a build directory, it makes the package first.
 #   lintian_clean.sh [--errors-and-warnings] BUILD_DIR|PACKAGE.deb
 set -euo pipefail
+source "$(dirname "$0")/../require.sh"
+require lintian lintian
+require dpkg-shlibdeps dpkg-dev
+require file file
 failing='[EWI]'
 if [ "$1" = --errors-and-warnings ]; then
   failing='[EW]'

@@ -6,6 +6,9 @@
 # any warning from groff or man.
 #   manual_page_quiet.sh PAGE
 set -uo pipefail
+source "$(dirname "$0")/../require.sh"
+require man man-db
+require nroff groff-base
 page=$1
 
 status=0

@@ -7,6 +7,9 @@
 # the packages it depends on and recommends.
 #   package_contents.sh BUILD_DIR EXPECTED_FILES EXPECTED_RELATIONS
 set -euo pipefail
+source "$(dirname "$0")/../require.sh"
+require dpkg-shlibdeps dpkg-dev
+require file file
 build=$(realpath "$1")
 files=$(realpath "$2")
 relations=$(realpath "$3")

@@ -7,6 +7,9 @@
 # and its changelog.gz, the changelog itself compressed with gzip -9n.
 #   package_release.sh BUILD_DIR CHANGELOG MAINTAINER HOMEPAGE
 set -euo pipefail
+source "$(dirname "$0")/../require.sh"
+require dpkg-shlibdeps dpkg-dev
+require file file
 build=$(realpath "$1")
 changelog=$(realpath "$2")
 maintainer=$3

@@ -12,6 +12,11 @@ while [ "${1:-}" = --allow ]; do
   allowed+=(-e "^P: [^ ]+: $2( |\$)")
   shift 2
 done
+source "$(dirname "$0")/../require.sh"
+case "$1" in
+  desktop-file-validate) require "$1" desktop-file-utils ;;
+  appstreamcli) require "$1" appstream ;;
+esac
 output=$("$@" 2>&1)
 status=$?
 printf '%s\n' "$output"

@@ -7,6 +7,8 @@
 # of the entry's items, and the manual pages' title lines.
 #   release_version.sh CHANGELOG PROJECT_VERSION METAINFO MANUAL_PAGE...
 set -euo pipefail
+source "$(dirname "$0")/../require.sh"
+require dpkg-parsechangelog dpkg-dev
 changelog=$1
 project_version=$2
 metainfo=$3

@@ -5,8 +5,7 @@
 # display, and checks its standard output, its standard error and its exit
 # status: --help and --version answer without any display, a fault in the
 # command line gets a short usage and status 2, a display that cannot be
-# opened one line and status 1, never Qt's own diagnosis or an abort. Also
-# checks that help2man makes a manual page from the answers.
+# opened one line and status 1, never Qt's own diagnosis or an abort.
 #   command_line.sh PROGRAM VERSION
 set -uo pipefail
 program=$(realpath "$1")
@@ -53,7 +52,7 @@ for display in "" QT_QPA_PLATFORM=offscreen; do
   for option in "  -h, --help " "  -V, --version "; do
     grep -q -F -e "$option" <<<"$out" || expect "an option line" "$option" "(none)"
   done
-  grep -q -i -e probe <<<"$out" && expect "the tests' hook" "(not listed)" "listed"
+  grep -q -i -e probe <<<"$out" && expect "a tests' hook" "(not listed)" "listed"
 
   run "--version ${display:-without a display}" $display -- --version
   expect_status 0
@@ -69,8 +68,10 @@ timeout 20 "$program" --help >/dev/full 2>"$tmp/err" || code=$?
 expect_status 1
 expect "standard error" "rolvia: error de escritura" "$(cat "$tmp/err")"
 
-# A fault in the command line, whatever the display.
+# A fault in the command line, whatever the display. The program has no
+# hidden option for its tests (they watch it from outside).
 for fault in "--foo:rolvia: opción no reconocida «--foo»" "-x:rolvia: opción incorrecta -- «x»" \
+             "--test-probe:rolvia: opción no reconocida «--test-probe»" \
              "datos.txt:rolvia: operando extra «datos.txt»" \
              "-platform:rolvia: la opción «-platform» necesita un argumento"; do
   run "${fault%%:*}" QT_QPA_PLATFORM=offscreen -- "${fault%%:*}"
@@ -96,17 +97,6 @@ QT_QPA_PLATFORM=xcb without DISPLAY|QT_QPA_PLATFORM=xcb||rolvia: no hay pantalla
 no Wayland compositor|WAYLAND_DISPLAY=rolvia-none|-platform wayland|rolvia: no se puede abrir la pantalla gráfica «rolvia-none» (plataforma wayland)
 a platform Qt does not have|QT_QPA_PLATFORM=rolvia-none||rolvia: no se puede iniciar la plataforma gráfica «rolvia-none»
 CASES
-
-# help2man reads both answers and makes a page of them, in UTF-8.
-name=help2man
-if page=$(timeout 60 help2man -L es_ES.UTF-8 --no-info "$program" 2>"$tmp/err"); then
-  for wanted in '"Rolvia '"$version"'" "User Commands"' 'la versión y termina' \
-                '\fB\-V\fR, \fB\-\-version\fR' 'Copyright \(co 2026 The Rolvia developers.'; do
-    grep -q -F -e "$wanted" <<<"$page" || expect "the page" "$wanted" "(absent)"
-  done
-else
-  expect "help2man" "a page" "$(cat "$tmp/err")"
-fi
 
 [ $status -eq 0 ] && echo "the command line and the displays were answered as they should"
 exit $status

@@ -22,7 +22,6 @@ struct ReadCase {
   std::string fault;
   QString platform = {};
   QString display = {};
-  bool test_probe = false;
 };
 
 TEST(ReadCommandLine, TakesGnuOptionsAndLeavesQtsOwnToQt) {
@@ -45,9 +44,8 @@ TEST(ReadCommandLine, TakesGnuOptionsAndLeavesQtsOwnToQt) {
       {{"-style", "fusion", "-style=windows", "--stylesheet=a.qss", "-reverse"}, Action::kRun, ""},
       {{"-qwindowtitle", "--help", "-name", "x"}, Action::kRun, ""},
       {{"-plugin", "evdevkeyboard", "-session", "s1", "-qwindowgeometry", "1x1"}, Action::kRun, ""},
-      // The tests' hook, which no abbreviation reaches.
-      {{"--test-probe"}, Action::kRun, "", "", "", true},
-      {{"--test-probe", "-platform", "offscreen"}, Action::kRun, "", "offscreen", "", true},
+      // No hidden option: the program's tests watch it from outside.
+      {{"--test-probe"}, Action::kRefuse, "rolvia: opción no reconocida «--test-probe»\n"},
       {{"--test"}, Action::kRefuse, "rolvia: opción no reconocida «--test»\n"},
       // Faults, each named as typed.
       {{"--foo"}, Action::kRefuse, "rolvia: opción no reconocida «--foo»\n"},
@@ -78,7 +76,6 @@ TEST(ReadCommandLine, TakesGnuOptionsAndLeavesQtsOwnToQt) {
     EXPECT_EQ(read.fault, c.fault) << trace;
     EXPECT_EQ(read.platform.toStdString(), c.platform.toStdString()) << trace;
     EXPECT_EQ(read.display.toStdString(), c.display.toStdString()) << trace;
-    EXPECT_EQ(read.test_probe, c.test_probe) << trace;
   }
 }
 

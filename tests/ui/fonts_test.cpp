@@ -18,6 +18,8 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/ui/missing.h"
+#include "tests/ui/outcome_rows.h"
 #include "ui/layout_font.h"
 #include "ui/main_window.h"
 #include "ui/table_window.h"
@@ -30,32 +32,38 @@ struct Sizes {
   int caption_pixels;
 };
 
-// What a screen of each logical dpi gets; 9 points at 96 dpi are 12 pixels.
-Sizes ExpectedSizes(int dpi) {
-  if (dpi == 96) return {9, 7, 9};
-  if (dpi == 120) return {7.2, 5.5, 9};
-  qFatal("no sizes known for a screen of %d dpi", dpi);
-}
-
 }  // namespace
+
+Q_DECLARE_METATYPE(Sizes)
 
 class FontsTest : public QObject {
   Q_OBJECT
 
  private:
   std::unique_ptr<rolvia::MainWindow> window_;
-  Sizes expected_{};
+
+  // The sizes of this run's row.
+  static Sizes Expected() {
+    QFETCH_GLOBAL(Sizes, sizes);
+    return sizes;
+  }
 
  private slots:
+  // What a screen of each logical dpi gets, a row for each (see
+  // CMakeLists.txt); 9 points at 96 dpi are 12 pixels.
+  void initTestCase_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<Sizes>("sizes");
+    QTest::newRow("96dpi") << 96 << Sizes{9, 7, 9};
+    if (!rolvia::testing::NamesFunctions()) return;
+    QTest::newRow("120dpi") << 120 << Sizes{7.2, 5.5, 9};
+  }
+
   void initTestCase() {
     QApplication::setFont(QFont("DejaVu Sans", 11));
-    QVERIFY2(QFontInfo(QApplication::font()).family() == "DejaVu Sans",
-             "DejaVu Sans is not installed (Debian's fonts-dejavu-core)");
-    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    if (qEnvironmentVariableIsSet("ROLVIA_EXPECT_DPI")) {
-      QCOMPARE(dpi, qEnvironmentVariableIntValue("ROLVIA_EXPECT_DPI"));
+    if (QFontInfo(QApplication::font()).family() != "DejaVu Sans") {
+      return rolvia::testing::Missing("DejaVu Sans", "fonts-dejavu-core");
     }
-    expected_ = ExpectedSizes(dpi);
     window_ = std::make_unique<rolvia::MainWindow>(rolvia::NumberFormat{".", ","});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -63,10 +71,16 @@ class FontsTest : public QObject {
 
   void cleanupTestCase() { window_.reset(); }
 
+  // Each function runs on a screen of the dpi its row names.
+  void init() {
+    QFETCH_GLOBAL(int, dpi);
+    QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), dpi);
+  }
+
   void layoutFontKeepsTwelvePixelsWhateverTheDesktopAsks() {
     const QFont layout = rolvia::LayoutFont(QApplication::font(), *window_);
     QCOMPARE(layout.family(), "DejaVu Sans");
-    QCOMPARE(layout.pointSizeF(), expected_.layout_points);
+    QCOMPARE(layout.pointSizeF(), Expected().layout_points);
     QCOMPARE(QFontInfo(QFont(layout, window_.get())).pixelSize(), 12);  // at the window's dpi
   }
 
@@ -79,7 +93,7 @@ class FontsTest : public QObject {
       const QString name = widget->objectName();
       if (name.isEmpty() || name == "Label7" || name == "Label8") continue;
       QCOMPARE(widget->font().family(), "DejaVu Sans");
-      QVERIFY2(widget->font().pointSizeF() == expected_.layout_points, qPrintable(name));
+      QVERIFY2(widget->font().pointSizeF() == Expected().layout_points, qPrintable(name));
       QVERIFY2(QFontInfo(widget->font()).pixelSize() == 12, qPrintable(name));
     }
     QVERIFY(widgets.contains(table->findChild<QPushButton*>("cmd_Regresar")));
@@ -92,9 +106,9 @@ class FontsTest : public QObject {
       QVERIFY(caption);
       const QFont font = caption->font();
       QCOMPARE(font.family(), "DejaVu Sans");
-      QVERIFY2(font.pointSizeF() == expected_.caption_points,
+      QVERIFY2(font.pointSizeF() == Expected().caption_points,
                qPrintable(QString("%1 at %2 points").arg(name).arg(font.pointSizeF())));
-      QCOMPARE(QFontInfo(font).pixelSize(), expected_.caption_pixels);
+      QCOMPARE(QFontInfo(font).pixelSize(), Expected().caption_pixels);
 
       // Its words fit the box at that size, and "Impulsor" no longer does
       // half a point above it.

@@ -24,6 +24,7 @@
 #include "calc/drive_state.h"
 #include "tests/fixture.h"
 #include "tests/ui/modal.h"
+#include "tests/ui/outcome_rows.h"
 #include "ui/application_setup.h"
 #include "ui/main_window.h"
 #include "ui/user_number_format.h"
@@ -83,6 +84,11 @@ QString Text(std::string_view text) {
 class MainWindowTest : public QObject {
   Q_OBJECT
 
+ public:
+  // Where the main window goes on a screen, one outcome for each.
+  enum class Placement { kStays, kMoved, kScaled };
+  Q_ENUM(Placement)
+
  private:
   std::unique_ptr<MainWindow> open(const rolvia::NumberFormat& format = kFullStop) {
     auto window = std::make_unique<MainWindow>(format);
@@ -128,21 +134,29 @@ class MainWindowTest : public QObject {
     QVERIFY(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
   }
 
-  // Run on several screens (see CMakeLists.txt). One that holds the window
-  // at its place leaves it there; on another it moves into the free area,
-  // keeping its size, and only where it still does not fit is it drawn
-  // smaller as a whole, every control and its text alike.
+  // Run on several screens (see CMakeLists.txt), one outcome for each. One
+  // that holds the window at its place leaves it there; on another it moves
+  // into the free area, keeping its size, and only where it still does not
+  // fit is it drawn smaller as a whole, every control and its text alike.
+  void staysOnTheScreenItOpensOn_data() {
+    QTest::addColumn<Placement>("placement");
+    QTest::newRow("stays") << Placement::kStays;
+    if (!rolvia::testing::NamesFunctions()) return;
+    QTest::newRow("moved") << Placement::kMoved;
+    QTest::newRow("scaled") << Placement::kScaled;
+  }
+
   void staysOnTheScreenItOpensOn() {
+    QFETCH(Placement, placement);
     const QRect designed(204, 61, 638, 337);
     const auto window = open();
     const QRect available = window->screen()->availableGeometry();
-    const QString expect = qEnvironmentVariable("ROLVIA_EXPECT");
     const QRect frame = window->frameGeometry();
     auto where = [](const QRect& r) {
       return qPrintable(
           QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
     };
-    if (expect.isEmpty()) {
+    if (placement == Placement::kStays) {
       QCOMPARE(window->geometry(), designed);
       return;
     }
@@ -150,7 +164,7 @@ class MainWindowTest : public QObject {
     auto* tabla = child(*window, "cmd_Tabla");
     const QRect button(tabla->mapToGlobal(QPoint()), tabla->size());
     QVERIFY2(available.contains(button), where(button));
-    if (expect == "moved") {
+    if (placement == Placement::kMoved) {
       QCOMPARE(window->size(), designed.size());
       QVERIFY(std::abs(window->y() - designed.y()) <= 1);  // a frame pixel at twice the scale
       QVERIFY(window->x() < designed.x());
@@ -851,10 +865,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(at_fault->selectedText(), at_fault->text());
   }
 
-  // Run once under the C locale and once under es_ES (see CMakeLists.txt).
+  // Run once under C.UTF-8 and once under es_ES.UTF-8 (see CMakeLists.txt),
+  // whose decimal separator is a comma. Qt reads the locale's name from the
+  // environment, so es_ES need not be generated on the machine.
+  void readsAndShowsNumbersInTheSystemLocale_data() {
+    QTest::addColumn<QString>("point");
+    QTest::newRow("point") << ".";
+    if (!rolvia::testing::NamesFunctions()) return;
+    QTest::newRow("comma") << ",";
+  }
+
   void readsAndShowsNumbersInTheSystemLocale() {
-    const QString point = QLocale::system().decimalPoint();
-    if (qEnvironmentVariable("LC_ALL").startsWith("es_ES")) QCOMPARE(point, ",");
+    QFETCH(QString, point);
+    QCOMPARE(QLocale::system().decimalPoint(), point);
     const auto window = open(rolvia::NumberFormatOf(QLocale::system()));
     choose(*window);
     child<QLineEdit>(*window, "txt_Pm")->setText("0" + point + "5");

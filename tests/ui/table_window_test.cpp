@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "tests/ui/modal.h"
+#include "tests/ui/outcome_rows.h"
 #include "ui/main_window.h"
 
 using rolvia::MainWindow;
@@ -20,6 +21,11 @@ using rolvia::testing::WhenModal;
 
 class TableWindowTest : public QObject {
   Q_OBJECT
+
+ public:
+  // How the table window fits a screen, one outcome for each.
+  enum class Fit { kKeepsItsSize, kShrinks };
+  Q_ENUM(Fit)
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -48,7 +54,19 @@ class TableWindowTest : public QObject {
 
   void isCreatedOnFirstUse() { QVERIFY(!window_->findChild<QWidget*>("frm_TN80")); }
 
+  // On an ordinary screen and on a dense one (see CMakeLists.txt): one
+  // drawing for ordinary screens, one at twice the size for dense ones.
+  void showsThePictureStretchedOverItsBounds_data() {
+    QTest::addColumn<double>("pixelRatio");
+    QTest::addColumn<QSize>("drawing");
+    QTest::newRow("display-size") << 1.0 << QSize(695, 573);
+    if (!rolvia::testing::NamesFunctions()) return;
+    QTest::newRow("double-size") << 2.0 << QSize(1390, 1146);
+  }
+
   void showsThePictureStretchedOverItsBounds() {
+    QFETCH(double, pixelRatio);
+    QFETCH(QSize, drawing);
     bool looked = false;
     openTable([&](QWidget* table) {
       looked = true;
@@ -61,10 +79,8 @@ class TableWindowTest : public QObject {
       QVERIFY(image);
       QCOMPARE(image->geometry(), QRect(0, 0, 695, 573));  // 3 pixels wider than the window
       QVERIFY(image->hasScaledContents());
-      // One drawing for ordinary screens, one at twice the size for dense ones.
-      if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") QCOMPARE(table->devicePixelRatioF(), 2.0);
-      const QSize expected = table->devicePixelRatioF() > 1 ? QSize(1390, 1146) : QSize(695, 573);
-      QCOMPARE(image->pixmap().size(), expected);
+      QCOMPARE(table->devicePixelRatioF(), pixelRatio);
+      QCOMPARE(image->pixmap().size(), drawing);
 
       auto* back = table->findChild<QPushButton*>("cmd_Regresar");
       QCOMPARE(back->text(), "Regresar");
@@ -81,7 +97,15 @@ class TableWindowTest : public QObject {
   // at most moves onto the screen, and on small scaled ones (see
   // CMakeLists.txt), which do not: there the whole window shrinks until it
   // fits, frame and all, and Regresar stays wholly on the screen.
+  void fitsTheScreenItOpensOn_data() {
+    QTest::addColumn<Fit>("fit");
+    QTest::newRow("keeps-its-size") << Fit::kKeepsItsSize;
+    if (!rolvia::testing::NamesFunctions()) return;
+    QTest::newRow("shrinks") << Fit::kShrinks;
+  }
+
   void fitsTheScreenItOpensOn() {
+    QFETCH(Fit, fit);
     const QRect full(141, 36, 692, 622);
     const QRect available = window_->screen()->availableGeometry();
     const QMargins frame(window_->geometry().left() - window_->frameGeometry().left(),
@@ -90,7 +114,7 @@ class TableWindowTest : public QObject {
                          window_->frameGeometry().bottom() - window_->geometry().bottom());
     const bool holds = full.width() + frame.left() + frame.right() <= available.width() &&
                        full.height() + frame.top() + frame.bottom() <= available.height();
-    if (qEnvironmentVariableIsSet("ROLVIA_EXPECT_SMALL_SCREEN")) QVERIFY(!holds);
+    QCOMPARE(holds, fit == Fit::kKeepsItsSize);
     bool looked = false;
     openTable([&](QWidget* table) {
       looked = true;
@@ -102,7 +126,7 @@ class TableWindowTest : public QObject {
                               .arg(table->frameGeometry().y())
                               .arg(table->frameGeometry().width())
                               .arg(table->frameGeometry().height())));
-      if (holds) {
+      if (fit == Fit::kKeepsItsSize) {
         QCOMPARE(table->size(), full.size());
         if (available.contains(full.marginsAdded(frame))) QCOMPARE(table->geometry(), full);
         QCOMPARE(back->geometry(), QRect(504, 584, 153, 25));

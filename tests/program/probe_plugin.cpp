@@ -1,11 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Rolvia developers
 
-#include "ui/test_probe.h"
+// What the program's own tests see of it from inside, without a line of it
+// in the program: a Qt "generic" plugin, which Qt loads into any Qt program
+// that is started with
+//
+//   QT_PLUGIN_PATH=<this build>/tests/program/plugins QT_QPA_GENERIC_PLUGINS=rolviaprobe
+//
+// so the tests run the program exactly as it is built and installed. Once
+// a window has drawn its first frame, and the program's set-up that follows
+// it is done (or five seconds have passed), the probe prints
+//
+//   caption: <<< ROLVIA >>>
+//   platform: offscreen
+//   application: rolvia
+//   desktop-file: org.rolvia.Rolvia
+//   texts: Aceptar
+//   icon: 16x16 32x32 48x48 64x64
+//
+// the window's caption, Qt's platform, the application's name (the window
+// class on X11), its desktop entry, the text of an "OK" button, which is
+// "Aceptar" once Qt's Spanish texts are installed, and the icon's sizes.
+// It then closes that window, as a user would, and the program ends as it
+// would then; started as "rolviaprobe:leave-open" it leaves the window for
+// the test to close from outside. With no frame drawn within ten seconds,
+// it prints "caption: (none)" and ends the program with status 3.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGenericPlugin>
 #include <QIcon>
 #include <QPointer>
 #include <QStringList>
@@ -13,7 +37,6 @@
 #include <QWidget>
 #include <cstdio>
 
-namespace rolvia {
 namespace {
 
 constexpr int kSetUpWaitMs = 5000;
@@ -23,7 +46,7 @@ QString OkButtonText() { return QCoreApplication::translate("QPlatformTheme", "O
 
 class TestProbe : public QObject {
  public:
-  TestProbe() : QObject(QCoreApplication::instance()) {
+  explicit TestProbe(bool close) : close_(close) {
     QCoreApplication::instance()->installEventFilter(this);
     QTimer::singleShot(kFirstFrameWaitMs, this, [this] {
       if (window_) return;
@@ -45,7 +68,7 @@ class TestProbe : public QObject {
       connect(poll, &QTimer::timeout, this, [this, poll] {
         if (!SetUpDone() && since_frame_.elapsed() < kSetUpWaitMs) return;
         poll->stop();
-        ReportAndClose();
+        Report();
       });
       poll->start(10);
     }
@@ -57,7 +80,7 @@ class TestProbe : public QObject {
     return window_ && OkButtonText() != "OK" && !window_->windowIcon().isNull();
   }
 
-  void ReportAndClose() {
+  void Report() {
     if (!window_) return;
     QStringList sizes;
     for (const QSize& size : window_->windowIcon().availableSizes()) {
@@ -72,7 +95,7 @@ class TestProbe : public QObject {
               .arg(window_->windowTitle(), QGuiApplication::platformName(),
                    QCoreApplication::applicationName(), QGuiApplication::desktopFileName(),
                    OkButtonText(), sizes.join(' ')));
-    window_->close();
+    if (close_) window_->close();
   }
 
   static void Print(const QString& text) {
@@ -80,12 +103,23 @@ class TestProbe : public QObject {
     std::fflush(stdout);
   }
 
+  bool close_;
   QPointer<QWidget> window_;
   QElapsedTimer since_frame_;
 };
 
 }  // namespace
 
-void StartTestProbe() { new TestProbe(); }
+class ProbePlugin : public QGenericPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "probe_plugin.json")
 
-}  // namespace rolvia
+ public:
+  // Qt owns what this returns and deletes it with the application.
+  QObject* create(const QString& key, const QString& specification) override {
+    if (key != "rolviaprobe") return nullptr;
+    return new TestProbe(specification != "leave-open");
+  }
+};
+
+#include "probe_plugin.moc"
