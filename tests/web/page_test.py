@@ -37,9 +37,16 @@ DEFAULT_LINES = ["FS= 1.3", "PD = 6.50", "i =2.31", "Z2= 46.00", "NR= 326.09", "
 PLACEHOLDERS = {"lbl_Pd": "= PD", "lbl_i": "= i", "lbl_z2": "= z2", "lbl_nr": "= NR",
                 "lbl_D1": "= D1", "lbl_D2": "= D2", "lbl_L": "= L", "lbl_C": "= C",
                 "lbl_Cin": "= Cin", "lbl_L_": "= L_", "lbl_FS": "=FS"}
-# The desktop's focus order.
-TAB_ORDER = ["txt_ne", "txt_ns", "txt_Pm", "cmd_Calcular", "txt_Z1", "txt_Paso", "cmd_Tabla",
-             "cbo_Carga", "cbo_Impulsor", "cmd_Cadena"]
+# The page's focus order, its order on the screen at every width, which for
+# the page replaces the desktop's Tab stops.
+TAB_ORDER = ["txt_ne", "txt_ns", "txt_Pm", "cbo_Carga", "cbo_Impulsor", "txt_Z1", "txt_Paso",
+             "cmd_Calcular", "cmd_Tabla", "cmd_Cadena", "cmd_Enlace"]
+# The unit beside each box and after each result line's number, while Pm is
+# in hp and Paso in inches; i and FS have none.
+UNITS = {"txt_ne": "rpm", "txt_ns": "rpm", "txt_Pm": "hp", "txt_Z1": "dientes",
+         "txt_Paso": "pulg", "lbl_Pd": "hp", "lbl_z2": "dientes", "lbl_nr": "rpm",
+         "lbl_D1": "pulg", "lbl_D2": "pulg", "lbl_L": "pasos", "lbl_C": "pasos",
+         "lbl_Cin": "pulg", "lbl_L_": "pulg"}
 # What "Elegir cadena" shows alone before a calculation, and after one that stopped.
 NO_CALCULATION = ("Todavía no hay ningún cálculo. Pulse «Cacular» en la ventana principal: la "
                   "cadena se elige con los resultados del último cálculo completo.")
@@ -134,7 +141,16 @@ class PageCase(unittest.TestCase):
         close(cls.driver)
         cls.server.shutdown()
 
-    def open(self, url=None):
+    def forget(self):
+        """Clears what the page keeps in the browser: the inputs, and its
+        service worker with the files it keeps."""
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+            "origin": self.url.rstrip("/"),
+            "storageTypes": "local_storage,service_workers,cache_storage"})
+
+    def open(self, url=None, forget=True):
+        if forget:
+            self.forget()
         self.driver.get(url or self.url)
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.documentElement.dataset.core"))
@@ -239,7 +255,7 @@ class EnglishBrowser(PageCase):
         self.open()
         self.choose()
         self.calculate(txt_Pm="10", txt_Paso=".625")
-        marked = "return [...document.querySelectorAll('[data-result]')].filter(e => e.classList.contains('stale')).length"
+        marked = "return document.querySelectorAll('.results p.stale').length"
         self.assertEqual(self.js(marked), 0)
         self.type("txt_Pm", "30")
         self.type("txt_Paso", "1")
@@ -294,7 +310,8 @@ class EnglishBrowser(PageCase):
                          "conducida (NR). Revise ne, ns y Z1.")
         # The steps before the failure show their new lines, the rest the earlier ones, marked.
         self.assertEqual(self.lines(), DEFAULT_LINES[:3] + ["Z2= 0.00"] + DEFAULT_LINES[4:])
-        stale = self.js("return [...document.querySelectorAll('.results p.stale')].map(p => p.id)")
+        stale = self.js("return [...document.querySelectorAll('.results p.stale [data-result]')]"
+                        ".map(e => e.id)")
         self.assertEqual(stale, STEPS[4:])
         self.assertIn("cálculo anterior", self.element("lbl_D1").get_attribute("title"))
         self.assertIn("cálculo anterior", self.text("help_lbl_D1"))
@@ -351,16 +368,62 @@ class EnglishBrowser(PageCase):
             self.assertIn(type, legend)
         self.element("cmd_Regresar").click()
 
-    def test_tab_follows_the_desktops_stops(self):
+    def tab_order(self):
+        """From the first box, Tab to the last control."""
+        self.js("document.getElementById(arguments[0]).focus()", TAB_ORDER[0])
+        order = [TAB_ORDER[0]]
+        for _ in TAB_ORDER[1:]:
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            order.append(self.js("return document.activeElement.id"))
+        return order
+
+    def test_tab_follows_the_page_order_at_every_width(self):
         self.open()
+        # Opened as the desktop's window opens: the first box, its text selected.
         self.assertEqual(self.js("return document.activeElement.id"), "txt_ne")
         self.assertEqual(self.js("const b = document.activeElement;"
                                  "return [b.selectionStart, b.selectionEnd]"), [0, 3])
-        order = ["txt_ne"]
-        for _ in TAB_ORDER[1:]:
-            self.driver.switch_to.active_element.send_keys(Keys.TAB)
-            order.append(self.js("return document.activeElement.id"))
-        self.assertEqual(order, TAB_ORDER)
+        self.assertEqual(self.js("return [...document.querySelectorAll('[tabindex]')]"
+                                 ".filter(e => e.tabIndex > 0).map(e => e.id)"), [])
+        # Those are all the page's controls outside its dialogs.
+        self.assertEqual(self.js("""
+            return [...document.querySelectorAll('main input, main select, main button')]
+              .map(e => e.id);"""), TAB_ORDER)
+        for width in (1100, 900, 768, 360):
+            with self.subTest(width=width):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": 800, "deviceScaleFactor": 1, "mobile": width < 500})
+                try:
+                    self.assertEqual(self.tab_order(), TAB_ORDER)
+                    # Read on the screen in the same order: down the column,
+                    # or left to right along a row.
+                    places = self.js("""
+                        return arguments[0].map(id => {
+                          const r = document.getElementById(id).getBoundingClientRect();
+                          return [id, r.left, r.top, r.bottom];
+                        });""", TAB_ORDER)
+                    for (a, left_a, top_a, bottom_a), (b, left_b, top_b, bottom_b) in zip(
+                            places, places[1:]):
+                        self.assertTrue(top_b >= bottom_a - 1 or (top_b < bottom_a and left_b > left_a),
+                                        f"{b} is not after {a} at {width} px")
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_two_columns_from_760_px(self):
+        self.open()
+        for width, columns in ((1100, True), (760, True), (759, False), (360, False)):
+            with self.subTest(width=width):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+                try:
+                    inputs, results = self.js("""
+                        return ['.inputs', '.results'].map(s => {
+                          const r = document.querySelector(s).getBoundingClientRect();
+                          return [r.left, r.right, r.top];
+                        });""")
+                    self.assertEqual(results[0] >= inputs[1], columns)
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def test_every_control_is_labelled_described_and_legible(self):
         self.open()
@@ -512,9 +575,13 @@ class EnglishBrowser(PageCase):
         resources = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
         for name in resources:
             self.assertTrue(name.startswith(self.url), name)
-        self.assertEqual(sorted(set(QuietHandler.requested)),
-                         ["/", "/rolvia.css", "/rolvia.js", "/rolvia_core.js",
-                          "/rolvia_core.wasm"])
+        # The page's own files; and its manifest, icon and favicon, which the
+        # browser may ask for; its service worker only once it has calculated.
+        own = {"/", "/rolvia.css", "/rolvia.js", "/rolvia_core.js", "/rolvia_core.wasm"}
+        requested = set(QuietHandler.requested)
+        self.assertLessEqual(own, requested)
+        self.assertLessEqual(requested - own, {"/manifest.webmanifest", "/favicon-32.png",
+                                               "/icon-192.png", "/icon-512.png"})
 
 
 class SpanishBrowser(PageCase):
