@@ -288,7 +288,7 @@ class Page {
       if (text === undefined || early.edited.has(box.id)) continue;
       box.value = text;
     }
-    if (read.notice) showStatus(read.notice, "notice");
+    showStatus(read.notice, read.notice ? "notice" : "");
     // A reload restores these inputs, from storage, without calculating.
     history.replaceState(history.state, "", location.pathname + location.search);
     const first = control("input[data-input]");

@@ -26,9 +26,9 @@ TEST(InputLink, WritesEveryInputAndReadsItBack) {
        "ne=750&ns=325&Pm=5&Z1=20&Paso=.5&carga=Choque%20Moderado&impulsor=Motor%20Electrico"},
       // The user's own texts, whatever they hold: an empty box, a comma, a
       // separator of the link itself, a percent sign, and UTF-8.
-      {InputTexts({"", "1,5", "a&b=c", "50%", "1 pulg", "Ligera", "Impulsor Hidraulico"}),
+      {InputTexts({"", "1,5", "a&b=c", "50%", "1 pulg", "Ligera", "Impulsor Hidráulico"}),
        "ne=&ns=1%2C5&Pm=a%26b%3Dc&Z1=50%25&Paso=1%20pulg&carga=Ligera&"
-       "impulsor=Impulsor%20Hidraulico"},
+       "impulsor=Impulsor%20Hidr%C3%A1ulico"},
       {InputTexts({"ñ", "→", "😀", "~-_.", "+", "#", "(Seleccione Tipo de Impulsor)"}),
        "ne=%C3%B1&ns=%E2%86%92&Pm=%F0%9F%98%80&Z1=~-_.&Paso=%2B&carga=%23&"
        "impulsor=%28Seleccione%20Tipo%20de%20Impulsor%29"},
