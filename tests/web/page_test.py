@@ -631,6 +631,25 @@ class SpanishBrowser(PageCase):
         self.assertEqual(shown["rows"][1][:3], ["▶ n.º 40", "0,5", "10,80 ✓"])
         self.element("cmd_RegresarCadena").click()
 
+    def test_the_no_80_table_writes_its_numbers_as_the_user_does(self):
+        self.open()
+        self.choose()
+        self.calculate(txt_Paso="1")
+        self.assertEqual(self.table_point(), [
+            ["37,0", "20", "700"],
+            "Casilla marcada: la más cercana, 20 dientes y 700 rpm. A 20 dientes y 750 rpm "
+            "(rueda motriz Z1), una hilera n.º 80 transmite 39,33 hp; PD = 6,50 hp."])
+        cells = self.js("""
+            const t = document.getElementById('tn80_table');
+            return [...t.tBodies[0].querySelectorAll('td')].map(c => c.textContent);""")
+        self.assertEqual(len(cells), 24 * 25)
+        self.assertEqual([c for c in cells if "." in c], [])
+        self.assertEqual(cells[:3], ["0,341", "0,778", "1,45"])  # 9 teeth at 10, 25, 50 rpm
+        self.assertIn("133", cells)  # the largest, written without decimals
+        reading = self.js("return document.querySelector('.legend .reading').textContent")
+        self.assertIn("1 kW = 1,341 hp", reading)
+        self.assertNotIn("1.341", self.js("return document.getElementById('frm_TN80').textContent"))
+
 
 class Phone(PageCase):
     def test_a_phone_shows_everything_without_scrolling_sideways(self):
@@ -1164,6 +1183,8 @@ class PhoneDialogsAndFonts(PageCase):
         for width in (1100, 768, 760, 500, 360):
             with self.subTest(width=width):
                 self.emulate(width, 800)
+                # A phone widens its page to what is wider than its screen.
+                self.assertEqual(self.js("return innerWidth"), width)
                 self.assertEqual(self.widest_entry(), [["cbo_Carga", True], ["cbo_Impulsor", True]])
 
 
@@ -1177,6 +1198,7 @@ class LargeFont(PageCase):
         for width in (1100, 768, 360):
             with self.subTest(width=width):
                 self.emulate(width, 900)
+                self.assertEqual(self.js("return innerWidth"), width)
                 self.choose()
                 self.calculate(txt_Paso="1")
                 self.assertEqual(self.js(OVERFLOW), [self.js(WIDTH), []])
@@ -1206,9 +1228,19 @@ class SingleFile(unittest.TestCase):
                 ".textContent"), "8.56 ✓")
             self.assertEqual(
                 driver.execute_script("return performance.getEntriesByType('resource').length"), 0)
-            # Nothing is refused by the page's own security policy, or fails.
-            errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+            # Nothing is refused by the page's own security policy, or fails,
+            # and nothing is said of a service worker or an app.
+            log = driver.get_log("browser")
+            errors = [e["message"] for e in log if e["level"] == "SEVERE"]
             self.assertEqual(errors, [])
+            self.assertEqual([e["message"] for e in log if "worker" in e["message"].lower()], [])
+            self.assertEqual(driver.execute_script(
+                "return document.querySelectorAll('link[rel=manifest], [data-worker]').length"), 0)
+            self.assertEqual(driver.execute_script(
+                "return 'serviceWorker' in navigator ? navigator.serviceWorker.controller : null"),
+                None)
+            self.assertEqual(driver.execute_script("return document.getElementById('status')"
+                                                   ".textContent"), "")
         finally:
             close(driver)
 
