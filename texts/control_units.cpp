@@ -41,9 +41,9 @@ std::string_view UnitOf(std::string_view name, UnitChoice choice) {
   switch (measure) {
     case Measure::none: return {};
     case Measure::speed: return "rpm";
-    case Measure::power: return choice.power == PowerUnit::kW ? "kW" : "hp";
+    case Measure::power: return choice.power == PowerUnit::Kilowatts ? "kW" : "hp";
     case Measure::teeth: return "dientes";
-    case Measure::length: return choice.pitch == PitchUnit::mm ? "mm" : "pulg";
+    case Measure::length: return choice.pitch == PitchUnit::Millimetres ? "mm" : "pulg";
     case Measure::pitches: return "pasos";
   }
   return {};

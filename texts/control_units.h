@@ -5,16 +5,15 @@
 
 #include <string_view>
 
+#include "calc/chain_units.h"
+
 namespace rolvia {
 
-// The units a power and a length are read and shown in. Until the chain
-// selection offers a choice, Pm is in hp and Paso in inches.
-enum class PowerUnit { hp, kW };
-enum class PitchUnit { inch, mm };
-
+// The units a power and a length are read and shown in, as the chain
+// selection's "Pm en" and "Paso en" choose them: hp and inches at first.
 struct UnitChoice {
-  PowerUnit power = PowerUnit::hp;
-  PitchUnit pitch = PitchUnit::inch;
+  PowerUnit power = PowerUnit::Hp;
+  PitchUnit pitch = PitchUnit::Inches;
 };
 
 // The unit written beside a box, or after the number of a result line, of
@@ -23,9 +22,9 @@ struct UnitChoice {
 //
 //   UnitOf("txt_ne", {})                     == "rpm"
 //   UnitOf("txt_Z1", {})                     == "dientes"
-//   UnitOf("txt_Pm", {PowerUnit::kW, ...})   == "kW"
+//   UnitOf("txt_Pm", {PowerUnit::Kilowatts, ...})   == "kW"
 //   UnitOf("lbl_Pd", {})                     == "hp"   (PD is in Pm's unit)
-//   UnitOf("lbl_D1", {.., PitchUnit::mm})    == "mm"   (in the pitch's unit)
+//   UnitOf("lbl_D1", {.., PitchUnit::Millimetres})    == "mm"   (in the pitch's unit)
 //   UnitOf("lbl_L", {})                      == "pasos"
 //   UnitOf("lbl_i", {})                      is empty
 std::string_view UnitOf(std::string_view name, UnitChoice choice);

@@ -256,8 +256,8 @@ val RatingTableText() {
 // one, by the control's name, for the units chosen: power 0 for hp and 1
 // for kW, pitch 0 for inches and 1 for mm.
 val ControlUnits(int power, int pitch) {
-  const UnitChoice choice{power == 1 ? PowerUnit::kW : PowerUnit::hp,
-                          pitch == 1 ? PitchUnit::mm : PitchUnit::inch};
+  const UnitChoice choice{power == 1 ? PowerUnit::Kilowatts : PowerUnit::Hp,
+                          pitch == 1 ? PitchUnit::Millimetres : PitchUnit::Inches};
   val units = val::object();
   for (const FormControl& control : kMainForm) {
     const std::string_view unit = UnitOf(control.name, choice);

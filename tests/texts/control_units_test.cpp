@@ -12,8 +12,8 @@ namespace {
 // choice of the power's and the pitch's units.
 TEST(ControlUnits, EachControlHasTheUnitOfWhatItMeasures) {
   constexpr UnitChoice kHpInch{};
-  constexpr UnitChoice kKwMm{PowerUnit::kW, PitchUnit::mm};
-  constexpr UnitChoice kHpMm{PowerUnit::hp, PitchUnit::mm};
+  constexpr UnitChoice kKwMm{PowerUnit::Kilowatts, PitchUnit::Millimetres};
+  constexpr UnitChoice kHpMm{PowerUnit::Hp, PitchUnit::Millimetres};
   const struct {
     const char* name;
     const char* hp_inch;
