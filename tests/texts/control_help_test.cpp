@@ -26,5 +26,27 @@ TEST(HelpFor, FindsOnlyTheControlsItKnows) {
   }
 }
 
+// Paso reads the full stop always and the user's decimal separator too; its
+// help says which, with examples in both. A separator other than the full
+// stop or the comma is named by itself.
+TEST(HelpFor, SaysHowAPitchIsWrittenInEachFormat) {
+  const struct {
+    NumberFormat format;
+    const char* sentence;
+  } kCases[] = {
+      {{".", ","}, "Se escribe con punto decimal (.5, 0.625); "},
+      {{",", "."}, "Se escribe con punto o con coma decimal (.5, 0,625); "},
+      // Arabic, after the full stop in UTF-8's order; an apostrophe, before the comma.
+      {{"٫", "٬"}, "Se escribe con punto o con «٫» decimal (.5, 0٫625); "},
+      {{"'", " "}, "Se escribe con punto o con «'» decimal (.5, 0'625); "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("decimal separator \"" + c.format.decimal + "\"");
+    const std::string help = HelpFor("txt_Paso", c.format);
+    // Its second line, before what is ignored after the number.
+    EXPECT_NE(help.find('\n' + std::string(c.sentence) + "se ignora"), std::string::npos) << help;
+  }
+}
+
 }  // namespace
 }  // namespace rolvia
