@@ -292,20 +292,32 @@ class Reference {
     auto line = [&](ResultLabel label, const std::string& text) {
       out.lines.emplace_back(label, text);
     };
-    // 1: the service factor, from the two lists' texts exactly as they show.
-    const auto& table = rolvia::kServiceFactors;
-    std::optional<std::size_t> load;
-    std::optional<std::size_t> driver;
-    for (std::size_t k = 0; k < 3; ++k) {
-      if (in[5] == table.loads[k]) load = k;
-      if (in[6] == table.drivers[k]) driver = k;
+    // 1: the service factor, from the two lists' texts exactly as they show,
+    // written as a person writes it.
+    struct Factor {
+      const char* load;
+      const char* driver;
+      double value;
+      const char* written;  // # for the decimal separator
+    };
+    static constexpr Factor kFactors[] = {
+        {"Ligera", "Impulsor Hidráulico", 1.0, "1"},
+        {"Ligera", "Motor Electrico", 1.0, "1"},
+        {"Ligera", "Motor de Combustion", 1.2, "1#2"},
+        {"Choque Moderado", "Impulsor Hidráulico", 1.2, "1#2"},
+        {"Choque Moderado", "Motor Electrico", 1.3, "1#3"},
+        {"Choque Moderado", "Motor de Combustion", 1.4, "1#4"},
+        {"Choque Pesado", "Impulsor Hidráulico", 1.4, "1#4"},
+        {"Choque Pesado", "Motor Electrico", 1.5, "1#5"},
+        {"Choque Pesado", "Motor de Combustion", 1.7, "1#7"},
+    };
+    const Factor* factor = nullptr;
+    for (const Factor& candidate : kFactors) {
+      if (in[5] == candidate.load && in[6] == candidate.driver) factor = &candidate;
     }
-    if (!load || !driver) throw Stopped{};
-    // The six factors as a person writes them.
-    static const std::map<double, std::string> kWritten = {
-        {1.0, "1"}, {1.2, "1#2"}, {1.3, "1#3"}, {1.4, "1#4"}, {1.5, "1#5"}, {1.7, "1#7"}};
-    s.FS = table.factors[*load][*driver];
-    std::string fs = kWritten.at(s.FS);
+    if (!factor) throw Stopped{};
+    s.FS = factor->value;
+    std::string fs = factor->written;
     if (const auto hash = fs.find('#'); hash != std::string::npos) fs.replace(hash, 1, f_.decimal);
     line(ResultLabel::FS, "FS= " + fs);
     // 2 to 5.
