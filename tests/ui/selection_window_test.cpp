@@ -597,13 +597,14 @@ class SelectionWindowTest : public QObject {
   // A new drive's page replaces the one shown, whatever the order of the two.
   void showsTheMostRecentDrivesPage() {
     choose();
-    for (const auto& [pm, pd] : {std::pair{"5", "PD = 6,50"},
-                                 {"4", "PD = 5,20"},
-                                 {"5", "PD = 6,50"},
-                                 {"40", "PD = 52,00"}}) {
-      type("txt_Pm", pm);
+    for (const auto& drive : {std::pair{"5", "PD = 6,50"},
+                              {"4", "PD = 5,20"},
+                              {"5", "PD = 6,50"},
+                              {"40", "PD = 52,00"}}) {
+      type("txt_Pm", drive.first);
       calculate();
-      openSelection([&](QDialog* selection) { QVERIFY2(Shown(selection).contains(pd), pd); });
+      const char* pd = drive.second;
+      openSelection([pd](QDialog* selection) { QVERIFY2(Shown(selection).contains(pd), pd); });
     }
   }
 };

@@ -261,15 +261,16 @@ class Reference {
     const std::string text(buffer);
     const std::string digits = text.substr(0, 1) + text.substr(2, 14);
     const int point = std::atoi(text.c_str() + text.find('e') + 1) + 1;  // digits before the point
+    const auto places = static_cast<std::size_t>(std::abs(point));
     std::string whole;
     std::string fraction;
     if (point > 0) {
-      whole = digits.substr(0, std::min<std::size_t>(point, 15));
-      if (point > 15) whole += std::string(point - 15, '0');
-      fraction = point < 15 ? digits.substr(point) : "";
+      whole = digits.substr(0, std::min<std::size_t>(places, 15));
+      if (places > 15) whole += std::string(places - 15, '0');
+      fraction = places < 15 ? digits.substr(places) : "";
     } else {
       whole = "0";
-      fraction = std::string(-point, '0') + digits;
+      fraction = std::string(places, '0') + digits;
     }
     fraction += "000";
     std::string kept = whole + fraction.substr(0, 2);
