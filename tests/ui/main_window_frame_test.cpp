@@ -242,9 +242,10 @@ int RunOnScreens() {
   for (const auto& needed : kNeeded) {
     if (!Found(needed.program).empty()) continue;
     const bool ci = std::getenv("CI") && std::strcmp(std::getenv("CI"), "true") == 0;
-    std::printf("%s: %s is not installed (Debian package %s%s)\n", ci ? "failed" : "skipped",
-                needed.program, needed.package,
-                ci ? "), and CI requires it" : ", which script/bootstrap --tests installs");
+    std::printf(ci ? "failed: %s is not installed (Debian package %s), and CI requires it\n"
+                   : "skipped: %s is not installed (Debian package %s, which script/bootstrap "
+                     "--tests installs)\n",
+                needed.program, needed.package);
     return ci ? 1 : 77;
   }
   char pattern[] = "/tmp/rolvia-frame-XXXXXX";

@@ -65,7 +65,18 @@ class TextMaker {
   }
 
   std::string list(const std::vector<std::string>& entries, const std::string& prompt) {
-    if (chance(3) || chance(2)) return entries[below(entries.size())];
+    if (chance(3) || chance(2)) {
+      std::string entry = entries[below(entries.size())];
+      // Typed otherwise: in capitals, or with blanks around it.
+      if (chance(4)) {
+        for (char& c : entry) {
+          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+      } else if (chance(4)) {
+        entry = " " + entry + "\t";
+      }
+      return entry;
+    }
     if (chance(3)) return prompt;
     return box();
   }
@@ -83,7 +94,8 @@ class TextMaker {
   const std::vector<std::string> kTricky = {
       ".5", "0", "-3.5", "1e3", "0,5", "1.000,25", "12,345,678", "-1,000", "1e6", "1e400",
       "1e-400", "4503599627370497", "32767.5", "0.0001", "99999999999999999999", "-0",
-      "+.5E-3", " 20 ", "-20", "1e-9"};
+      "+.5E-3", " 20 ", "-20", "1e-9", "3/4", "5/8 pulg", "1 1/4", "1-1/4", "1\u00BC",
+      "\u215D", "0/4", "3/0", "-3/4", "1.5 1/4", "19,5", "2.5"};
   const std::vector<std::string> kPieces = {
       " ", "\t", "+", "-", "e", "E", "e+", "e-308", ".", ",", "\u00A0", "\u202F", "\x01", "\n",
       "\r", "\x7f", "\u0663", "中文", "Ω", "ñ", "🚲", "dientes", "x", "/", "inf", "nan"};
@@ -217,31 +229,99 @@ class Reference {
     return Value(negative, whole, fraction, Exponent(t, at));
   }
 
-  // A pitch: the number at the start, with the full stop or the user's
-  // separator for its point, not followed by a mark and a digit; above 0.
+  static bool PitchBlank(std::string_view t, std::size_t at, std::size_t& width) {
+    if (at < t.size() && Blank(t[at])) return (width = 1);
+    for (std::string_view space : {"\u00A0", "\u202F"}) {
+      if (t.substr(at, space.size()) == space) return (width = space.size());
+    }
+    return false;
+  }
+  static void SkipPitchBlanks(std::string_view t, std::size_t& at) {
+    for (std::size_t width = 0; PitchBlank(t, at, width);) at += width;
+  }
+  // ½ ¼ ¾ ⅛ ⅜ ⅝ ⅞ at `at`: its value, and its length in bytes.
+  static std::optional<std::pair<double, std::size_t>> Vulgar(std::string_view t, std::size_t at) {
+    static const std::pair<std::string_view, double> kVulgar[] = {
+        {"\u00BD", 0.5},   {"\u00BC", 0.25},  {"\u00BE", 0.75}, {"\u215B", 0.125},
+        {"\u215C", 0.375}, {"\u215D", 0.625}, {"\u215E", 0.875}};
+    for (const auto& [mark, value] : kVulgar) {
+      if (t.substr(at, mark.size()) == mark) return std::pair{value, mark.size()};
+    }
+    return std::nullopt;
+  }
+  static double Plain(const std::string& digits) { return Value(false, digits, "", 0); }
+
+  // A pitch as designers write it: a decimal number with the full stop or
+  // the user's separator for its point; a/b; a whole number and a/b after
+  // blanks or a hyphen; a fraction character, alone or after a whole number.
+  // What follows is ignored, unless a mark and a digit, or a slash or a
+  // fraction character after blanks, hyphens or digits, would make it read
+  // as another number. Above 0.
   double Pitch(std::string_view t) const {
     std::size_t at = 0;
-    while (at < t.size() && Blank(t[at])) ++at;
+    SkipPitchBlanks(t, at);
     const bool negative = Sign(t, at);
+    const std::size_t start = at;
     const std::string whole = Run(t, at);
-    std::string fraction;
-    if (at < t.size() && t[at] == '.') {
-      ++at;
-      fraction = Run(t, at);
-    } else if (t.substr(at, f_.decimal.size()) == f_.decimal) {
-      at += f_.decimal.size();
-      fraction = Run(t, at);
+    double value = 0;
+    std::size_t k = at;
+    const auto fraction_at = [&](std::size_t from, double& fraction, std::size_t& end) {
+      std::size_t j = from;
+      const std::string a = Run(t, j);
+      if (a.empty() || j >= t.size() || t[j] != '/') return false;
+      ++j;
+      const std::string b = Run(t, j);
+      if (b.empty() || Plain(b) == 0) throw Stopped{};
+      fraction = Ok(Plain(a) / Plain(b));
+      end = j;
+      return true;
+    };
+    double fraction = 0;
+    std::size_t end = 0;
+    std::size_t gap = k;
+    SkipPitchBlanks(t, gap);
+    const bool spaced = gap > k;
+    if (!whole.empty() && fraction_at(start, fraction, end)) {
+      value = fraction;
+      at = end;
+    } else if (!whole.empty() && (spaced || (k < t.size() && t[k] == '-')) &&
+               fraction_at(spaced ? gap : k + 1, fraction, end)) {
+      value = Ok(Plain(whole) + fraction);
+      at = end;
+    } else if (const auto vulgar = Vulgar(t, whole.empty() ? start : gap)) {
+      value = Ok((whole.empty() ? 0 : Plain(whole)) + vulgar->first);
+      at = (whole.empty() ? start : gap) + vulgar->second;
+    } else {
+      at = start;
+      const std::string digits = Run(t, at);
+      std::string decimals;
+      if (at < t.size() && t[at] == '.') {
+        ++at;
+        decimals = Run(t, at);
+      } else if (t.substr(at, f_.decimal.size()) == f_.decimal) {
+        at += f_.decimal.size();
+        decimals = Run(t, at);
+      }
+      if (digits.empty() && decimals.empty()) throw Stopped{};
+      const long long exponent = Exponent(t, at);
+      value = Value(false, digits, decimals, exponent);
     }
-    if (whole.empty() && fraction.empty()) throw Stopped{};
-    const long long exponent = Exponent(t, at);
-    for (const std::string& mark :
-         {std::string("."), std::string(","), std::string("/"), f_.decimal}) {
+    for (const std::string& mark : {std::string("."), std::string(","), f_.decimal}) {
       if (t.substr(at, mark.size()) == mark && at + mark.size() < t.size() &&
           Digit(t[at + mark.size()])) {
         throw Stopped{};
       }
     }
-    const double pitch = Value(negative, whole, fraction, exponent);
+    // Blanks, a hyphen and blanks, then digits: a slash or a fraction
+    // character after any of them would have been part of the number.
+    SkipPitchBlanks(t, at);
+    if (at < t.size() && t[at] == '-') {
+      ++at;
+      SkipPitchBlanks(t, at);
+    }
+    Run(t, at);
+    if ((at < t.size() && t[at] == '/') || Vulgar(t, at)) throw Stopped{};
+    const double pitch = negative ? -value : value;
     if (!(pitch > 0)) throw Stopped{};
     return pitch;
   }
@@ -289,12 +369,62 @@ class Reference {
     return (value < 0 && !zero ? "-" : "") + whole + f_.decimal + kept.substr(kept.size() - 2);
   }
 
+  // A list's text as it is compared: without the blanks around it, in lower
+  // case, the Latin-1 vowels without their accents (ñ stays ñ).
+  static std::string Folded(std::string_view t) {
+    static const std::pair<std::string_view, char> kAccented[] = {
+        {"á", 'a'}, {"é", 'e'}, {"í", 'i'}, {"ó", 'o'}, {"ú", 'u'}, {"ü", 'u'}, {"à", 'a'},
+        {"è", 'e'}, {"ì", 'i'}, {"ò", 'o'}, {"ù", 'u'}, {"â", 'a'}, {"ê", 'e'}, {"î", 'i'},
+        {"ô", 'o'}, {"û", 'u'}, {"ä", 'a'}, {"ë", 'e'}, {"ï", 'i'}, {"ö", 'o'}, {"Á", 'a'},
+        {"É", 'e'}, {"Í", 'i'}, {"Ó", 'o'}, {"Ú", 'u'}, {"Ü", 'u'}, {"À", 'a'}, {"È", 'e'},
+        {"Ì", 'i'}, {"Ò", 'o'}, {"Ù", 'u'}, {"Â", 'a'}, {"Ê", 'e'}, {"Î", 'i'}, {"Ô", 'o'},
+        {"Û", 'u'}, {"Ä", 'a'}, {"Ë", 'e'}, {"Ï", 'i'}, {"Ö", 'o'}};
+    auto blank_at = [&](std::size_t at) -> std::size_t {
+      if (at < t.size() && Blank(t[at])) return 1;
+      return t.substr(at, 2) == "\u00A0" ? 2 : 0;
+    };
+    std::size_t first = 0;
+    while (std::size_t w = blank_at(first)) first += w;
+    std::size_t last = t.size();
+    while (last > first) {
+      if (Blank(t[last - 1])) {
+        --last;
+      } else if (last - first >= 2 && t.substr(last - 2, 2) == "\u00A0") {
+        last -= 2;
+      } else {
+        break;
+      }
+    }
+    std::string folded;
+    for (std::size_t at = first; at < last;) {
+      bool done = false;
+      for (const auto& [accented, plain] : kAccented) {
+        if (t.substr(at, accented.size()) == accented) {
+          folded += plain;
+          at += accented.size();
+          done = true;
+          break;
+        }
+      }
+      if (done) continue;
+      if (t.substr(at, 2) == "Ñ") {
+        folded += "ñ";
+        at += 2;
+        continue;
+      }
+      const char c = t[at++];
+      folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return folded;
+  }
+
   void Steps(const std::array<std::string, 7>& in, DriveState& s, Outcome& out) const {
     auto line = [&](ResultLabel label, const std::string& text) {
       out.lines.emplace_back(label, text);
     };
-    // 1: the service factor, from the two lists' texts exactly as they show,
-    // written as a person writes it.
+    // 1: the service factor, from the two lists' texts as they show, but
+    // for case, accents and the blanks around them, written as a person
+    // writes it.
     struct Factor {
       const char* load;
       const char* driver;
@@ -314,30 +444,39 @@ class Reference {
     };
     const Factor* factor = nullptr;
     for (const Factor& candidate : kFactors) {
-      if (in[5] == candidate.load && in[6] == candidate.driver) factor = &candidate;
+      if (Folded(in[5]) == Folded(candidate.load) && Folded(in[6]) == Folded(candidate.driver)) {
+        factor = &candidate;
+      }
     }
     if (!factor) throw Stopped{};
     s.FS = factor->value;
     std::string fs = factor->written;
     if (const auto hash = fs.find('#'); hash != std::string::npos) fs.replace(hash, 1, f_.decimal);
     line(ResultLabel::FS, "FS= " + fs);
-    // 2 to 5.
-    s.PD = Ok(Strict(in[2]) * s.FS);
+    // 2 to 5: no negative power or speed, a driving speed above 0, a whole
+    // number of at least 2 teeth on each sprocket.
+    const double pm = Strict(in[2]);
+    if (pm < 0) throw Stopped{};
+    s.PD = Ok(pm * s.FS);
     line(ResultLabel::Pd, "PD = " + Two(s.PD));
     const double ne = Strict(in[0]);
+    if (!(ne > 0)) throw Stopped{};
     const double ns = Strict(in[1]);
+    if (ns < 0 || ns == 0) throw Stopped{};
     s.i = Ok(ne / ns);
     line(ResultLabel::i, "i =" + Two(s.i));
     const double z1 = Strict(in[3]);
-    s.z2 = static_cast<std::int16_t>(Nearest(Ok(z1 * s.i), -32768, 32767));
+    if (!(z1 >= 2 && z1 == std::floor(z1))) throw Stopped{};
+    const double teeth2 = Nearest(Ok(z1 * s.i), -32768, 32767);
+    if (teeth2 < 2) throw Stopped{};
+    s.z2 = static_cast<std::int16_t>(teeth2);
     line(ResultLabel::z2, "Z2= " + Two(s.z2));
     const double z2 = s.z2;
     s.NR = Ok(Ok(ne * z1) / z2);
     line(ResultLabel::nr, "NR= " + Two(s.NR));
     // 6 and 7: the sine of half the angle between teeth, with 57.2957
     // degrees to the radian, before the pitch is read.
-    const double z1_leading = Leading(in[3]);
-    const double sine1 = Ok(std::sin(Ok(Ok(180 / z1_leading) / 57.2957)));
+    const double sine1 = Ok(std::sin(Ok(Ok(180 / z1) / 57.2957)));
     const double pitch = Pitch(in[4]);
     s.D1 = Ok(pitch / sine1);
     line(ResultLabel::D1, "D1= " + Two(s.D1));
@@ -353,8 +492,8 @@ class Reference {
     s.L = s.Lp = length;
     line(ResultLabel::L, "L= " + Two(s.L));
     // 9 to 11.
-    const double half_sum = Ok(Ok(z2 + z1_leading) / 2);
-    const double d = Ok(z2 - z1_leading);
+    const double half_sum = Ok(Ok(z2 + z1) / 2);
+    const double d = Ok(z2 - z1);
     const double q = Ok(Ok(8 * Ok(d * d)) / Ok(4 * Ok(s.PI * s.PI)));
     const double slack = Ok(s.L - half_sum);
     const double under_root = Ok(Ok(slack * slack) - q);
