@@ -60,6 +60,9 @@ Calculation DriveSession::Calculate(const InputTexts& texts, const LineSink& del
   if (!result.error) {
     completed_ = CompletedDriveOf(inputs, format_, state_);
     selection_inputs_.pitch_unit = PitchUnitFor(completed_->pitch, selection_inputs_.pitch_unit);
+    completed_lines_ = result.lines;
+  } else {
+    completed_lines_.clear();
   }
   // A list shows the entry its text was read as, in the entry's own words.
   for (const Input list : {Input::carga, Input::impulsor}) {
@@ -124,6 +127,17 @@ SelectionPage DriveSession::Selection(const InputTexts& now) const {
     }
   }
   return page;
+}
+
+std::optional<DesignSheet> DriveSession::Sheet(const InputTexts& now, const SheetDate& date,
+                                               std::string_view version) const {
+  if (!completed_ || !last_inputs_) return std::nullopt;
+  return DesignSheetFor(last_inputs_->View(), completed_lines_, Selection(now), selection_inputs_,
+                        date, version, format_);
+}
+
+std::string DriveSession::InputHelp(std::string_view name) const {
+  return HelpFor(name, format_, selection_inputs_.pitch_unit, selection_inputs_.power_unit);
 }
 
 TablePoint DriveSession::TablePointOfDrive(const InputTexts& now) const {

@@ -19,6 +19,7 @@
 #include "calc/number_format.h"
 #include "calc/result_line.h"
 #include "texts/changed_inputs_text.h"
+#include "texts/design_sheet.h"
 #include "texts/selection_texts.h"
 #include "texts/table_point_text.h"
 
@@ -139,6 +140,17 @@ class DriveSession {
   SelectionPage Selection(const InputTexts& now) const;
   TablePoint TablePointOfDrive(const InputTexts& now) const;
 
+  // The design sheet of the most recent calculation that delivered all
+  // eleven lines: its inputs as typed for it, its lines, and the chain
+  // selection as Selection(now) gives it, dated `date`, for the program's
+  // `version`; none before such a calculation, or after one that stopped.
+  std::optional<DesignSheet> Sheet(const InputTexts& now, const SheetDate& date,
+                                   std::string_view version) const;
+
+  // A control's help, the main window's tooltip: HelpFor, with Pm and Paso
+  // in the units the chain selection's lists have chosen.
+  std::string InputHelp(std::string_view name) const;
+
   const NumberFormat& format() const { return format_; }
   const DriveState& state() const { return state_; }
   // Whether "Cacular" has run at all, and with which texts the last time.
@@ -155,6 +167,7 @@ class DriveSession {
   LabelSet earlier_;  // those it did not, which still show an earlier one's
   std::optional<InputTexts> last_inputs_;
   std::optional<CompletedDrive> completed_;
+  std::vector<ResultLine> completed_lines_;  // the eleven lines of `completed_`
   SelectionInputs selection_inputs_;
 };
 

@@ -11,7 +11,9 @@ namespace {
 // A box may hold a 4096-character paste; a sentence quotes its start.
 constexpr std::size_t kQuotedLength = 24;
 
-std::string Quoted(std::string_view text) {
+}  // namespace
+
+std::string QuotedText(std::string_view text) {
   if (text.empty()) return "(vacía)";
   if (text.size() <= kQuotedLength) return std::string(text);
   std::size_t cut = kQuotedLength;
@@ -20,14 +22,12 @@ std::string Quoted(std::string_view text) {
   return std::string(text.substr(0, cut)) + "…";
 }
 
-}  // namespace
-
 std::string ChangesText(const std::vector<InputChange>& changes) {
   std::string text;
   for (const InputChange& change : changes) {
     if (!text.empty()) text += "; ";
-    text += std::string(InputCaption(change.input)) + ": " + Quoted(change.before) + " → " +
-            Quoted(change.now);
+    text += std::string(InputCaption(change.input)) + ": " + QuotedText(change.before) + " → " +
+            QuotedText(change.now);
   }
   return text;
 }

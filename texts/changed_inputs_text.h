@@ -20,6 +20,11 @@ struct InputChange {
   friend bool operator==(const InputChange&, const InputChange&) = default;
 };
 
+// A typed text as the sentences quote it: itself, "(vacía)" when empty, and
+// one longer than 24 bytes cut there, never inside a character, with "…":
+//   QuotedText("1000000000000000000000000000") == "100000000000000000000000…"
+std::string QuotedText(std::string_view text);
+
 // The inputs that differ, old and new, in the order of the form, each text
 // as typed (an empty one as "(vacía)", a very long one cut with "…"):
 //   {{Pm, "10", "30"}, {Paso, ".625", "1"}} -> "Pm: 10 → 30; Paso: .625 → 1"

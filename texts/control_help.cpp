@@ -4,8 +4,11 @@
 #include "texts/control_help.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
+#include "calc/chain_rating.h"
+#include "calc/number_to_text.h"
 #include "texts/main_form.h"
 #include "texts/rating_table_text.h"
 
@@ -32,6 +35,16 @@ constexpr std::array<std::string_view, 3> kDriverHelp = {
     "Motor de combustión con acoplamiento o transmisión hidráulica.", "Motor eléctrico o turbina.",
     "Motor de combustión con acoplamiento mecánico."};
 
+// Pm and Paso in the units the chain selection reads them in, when those are
+// not the form's own hp and inches.
+constexpr std::string_view kPmInKilowatts =
+    "Pm: potencia del motor, en kW, según «Pm en» de «Selección de cadena»; la potencia\n"
+    "de diseño PD = Pm × FS es la que se compara con la tabla. De hp a kW: 1 hp = {kw_in_hp} kW.";
+constexpr std::string_view kPasoInMillimetres =
+    "Paso de la cadena, en milímetros, según «Paso en» de «Selección de cadena»\n"
+    "({no80_mm} para la n.º 80). Se escribe como {mm_forms};\n"
+    "se ignora lo que siga al número ({no80_mm} mm).";
+
 }  // namespace
 
 std::string_view ListEntryHelp(Input list, std::size_t entry) {
@@ -46,6 +59,24 @@ std::string HelpFor(std::string_view name, const NumberFormat& format) {
   Replace(text, "{hp_in_kw}", HpInOneKilowatt(format));
   Replace(text, "{pitch_forms}", PitchForms(format));
   return text;
+}
+
+std::string HelpFor(std::string_view name, const NumberFormat& format, PitchUnit pitch_unit,
+                    PowerUnit power_unit) {
+  if (name == "txt_Pm" && power_unit == PowerUnit::Kilowatts) {
+    std::string text(kPmInKilowatts);
+    Replace(text, "{kw_in_hp}", GeneralNumber(std::round(kKilowattsPerHp * 1000) / 1000, format));
+    return text;
+  }
+  if (name == "txt_Paso" && pitch_unit == PitchUnit::Millimetres) {
+    std::string text(kPasoInMillimetres);
+    const std::string no80 = GeneralNumber(kMillimetresPerInch, format);
+    Replace(text, "{no80_mm}", no80);
+    Replace(text, "{no80_mm}", no80);
+    Replace(text, "{mm_forms}", "12" + format.decimal + "7 o 15" + format.decimal + "875");
+    return text;
+  }
+  return HelpFor(name, format);
 }
 
 }  // namespace rolvia

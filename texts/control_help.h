@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/chain_units.h"
 #include "calc/diagnosis.h"
 #include "calc/number_format.h"
 
@@ -22,6 +23,19 @@ namespace rolvia {
 //
 // The help is UTF-8, with a line break where a tooltip would grow too wide.
 std::string HelpFor(std::string_view name, const NumberFormat& format);
+
+// The same with Pm and Paso in the units the chain selection's lists
+// "Pm en" and "Paso en" have chosen, as the selection reads them: in hp and
+// inches the help above; in kW and millimetres it says so, and names the
+// list that chose the unit. Every other control's help is the one above.
+//
+//   HelpFor("txt_Pm", {",", "."}, PitchUnit::Inches, PowerUnit::Kilowatts) ==
+//     "Pm: potencia del motor, en kW, según «Pm en» de «Selección de cadena»; la potencia\n"
+//     "de diseño PD = Pm × FS es la que se compara con la tabla. De hp a kW: 1 hp = 0,746 kW."
+//   HelpFor("txt_Paso", ..., PitchUnit::Millimetres, ...) starts
+//     "Paso de la cadena, en milímetros, según «Paso en» de «Selección de cadena»\n"
+std::string HelpFor(std::string_view name, const NumberFormat& format, PitchUnit pitch_unit,
+                    PowerUnit power_unit);
 
 // What an entry of a list means, as the published service-factor tables
 // mean it: the tooltip of that entry. `list` is Input::carga or

@@ -249,6 +249,24 @@ std::string ChainSpeedText(const ChainSelection& s, const NumberFormat& f) {
          PowerText(hp, hp * kKilowattsPerHp, s.power_unit, f) + " y " + speed;
 }
 
+std::string LubricationText(const ChainSelection& s, const NumberFormat& f) {
+  if (!s.typed) {
+    return "La lubricación se da para las cadenas de las ocho medidas, en la última columna de "
+           "la tabla.";
+  }
+  const SizeRating& row = s.sizes[*s.typed];
+  const std::string one = GeneralNumber(row.size.type_one_up_to, f);
+  const std::string two = GeneralNumber(row.size.type_two_up_to, f);
+  std::string type;
+  switch (row.lubrication) {
+    case Lubrication::I: type = "I, manual o por goteo, hasta " + one; break;
+    case Lubrication::II: type = "II, en baño o con disco, de " + one + " a " + two; break;
+    case Lubrication::III: type = "III, por chorro de aceite, a más de " + two; break;
+  }
+  return "Lubricación de la cadena " + ChainName(row.size) + " a esa velocidad: tipo " + type +
+         " ft/min para esta cadena.";
+}
+
 std::string PullText(const ChainSelection& s, const NumberFormat& f) {
   return "La cadena tira con F = " + GeneralNumber(kFootPoundsPerMinutePerHp, f) +
          " · PD / v = " + ForceText(s.pull.pull, f) + ", con PD en hp y v en ft/min.";
@@ -465,6 +483,7 @@ SelectionPage SelectionPageFor(const std::optional<CompletedDrive>& completed, b
   page.typed_pitch = TypedPitchText(s, f);
   page.smallest = SmallestSizeText(s, f);
   page.speed = ChainSpeedText(s, f);
+  page.lubrication = LubricationText(s, f);
   page.pull = PullText(s, f);
   page.strength = StrengthText(s, f, limits);
   page.sprockets = SprocketTexts(s, f);

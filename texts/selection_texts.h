@@ -123,6 +123,15 @@ std::string SmallestSizeText(const ChainSelection& selection, const NumberFormat
 //   "La cadena de Paso 0,3 pulg corre a 375 ft/min (1,91 m/s)."
 std::string ChainSpeedText(const ChainSelection& selection, const NumberFormat& format);
 
+// How the typed size is to be oiled at its speed, by the table's column,
+// with the speeds its type spans for that size; or, for a pitch none of
+// the eight, where the table gives it:
+//   "Lubricación de la cadena n.º 40 a esa velocidad: tipo II, en baño o con
+//    disco, de 300 a 2300 ft/min para esta cadena."
+//   "La lubricación se da para las cadenas de las ocho medidas, en la última
+//    columna de la tabla."
+std::string LubricationText(const ChainSelection& selection, const NumberFormat& format);
+
 // The chain's pull, F = 33000 · PD / v:
 //   "La cadena tira con F = 33000 · PD / v = 343,20 lbf (1526,63 N), con PD en hp
 //    y v en ft/min."
@@ -222,6 +231,7 @@ struct SelectionPage {
   std::string typed_pitch;
   std::string smallest;
   std::string speed;
+  std::string lubrication;
   std::string pull;
   std::string strength;
   std::array<std::string, 2> sprockets;

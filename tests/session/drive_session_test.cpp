@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/fixture.h"
+#include "texts/control_help.h"
 
 namespace rolvia {
 namespace {
@@ -381,6 +383,56 @@ TEST(DriveSession, KeepsTheSelectionWindowsInputs) {
   session.Calculate(texts);
   EXPECT_EQ(session.selection_inputs().pitch_unit, PitchUnit::Inches);
   EXPECT_EQ(session.selection_inputs().distance, "500");
+}
+
+// The design sheet is of the last calculation that delivered all eleven
+// lines, with its inputs as typed for it; none before one or after one
+// that stopped.
+TEST(DriveSession, TheDesignSheet) {
+  DriveSession session(kComma);
+  const SheetDate date{2026, 3, 4};
+  InputTexts texts = Chosen();
+  EXPECT_FALSE(session.Sheet(texts, date, "1"));
+  session.Calculate(texts);
+  texts[Input::Pm] = "7";  // typed after the calculation
+  std::optional<DesignSheet> sheet = session.Sheet(texts, date, "1");
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->sections[0].lines[2], "Pm (hp): 5");
+  std::vector<std::string> results;
+  for (const std::string& line : sheet->sections[1].lines) {
+    results.push_back(line.substr(0, line.find(':')));
+  }
+  EXPECT_EQ(results, kChosenLines);
+  EXPECT_EQ(sheet->changed,
+            "Los datos cambiaron después del último cálculo (Pm: 5 → 7): lo que sigue es de ese "
+            "cálculo. Pulse «Cacular» para actualizarlo.");
+  EXPECT_EQ(sheet->changed, session.Selection(texts).changed);
+
+  SelectionInputs window = session.selection_inputs();
+  window.distance = "30";
+  session.SetSelectionInputs(window);
+  sheet = session.Sheet(texts, date, "1");
+  EXPECT_EQ(sheet->sections[0].lines[7], "Distancia entre centros (pasos): 30");
+  EXPECT_EQ(sheet->page.chain, session.Selection(texts).chain);
+
+  texts[Input::Pm] = "";
+  session.Calculate(texts);
+  EXPECT_FALSE(session.Sheet(texts, date, "1"));
+}
+
+// The main window's tooltips of Pm and Paso follow the selection's units.
+TEST(DriveSession, TheInputsHelpNamesTheChosenUnits) {
+  DriveSession session(kComma);
+  EXPECT_EQ(session.InputHelp("txt_Pm"), HelpFor("txt_Pm", kComma));
+  SelectionInputs window;
+  window.power_unit = PowerUnit::Kilowatts;
+  session.SetSelectionInputs(window);
+  EXPECT_NE(session.InputHelp("txt_Pm").find("en kW"), std::string::npos);
+  InputTexts texts = Chosen();
+  texts[Input::Paso] = "12,7";
+  session.Calculate(texts);  // a pitch in millimetres turns "Paso en" to them
+  EXPECT_NE(session.InputHelp("txt_Paso").find("en milímetros"), std::string::npos);
+  EXPECT_EQ(session.InputHelp("txt_ne"), HelpFor("txt_ne", kComma));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "calc/calc_error.h"
 #include "calc/drive_calculation.h"
 #include "tests/fixture.h"
+#include "texts/drawing_text.h"
 #include "texts/measure_text.h"
 #include "texts/selection_texts.h"
 
@@ -475,16 +476,55 @@ TEST(SelectionDesignTexts, NeverShowAValueThatIsNotANumber) {
       continue;
     }
     std::vector<std::string> texts = {
-        page.notice, page.rated,          page.typed_pitch,     page.smallest,     page.speed,
-        page.pull,   page.strength,       page.sprockets[0],    page.sprockets[1], page.wear,
-        page.chain,  page.chain_relation, page.distance_message};
+        page.notice, page.rated,          page.typed_pitch,      page.smallest,     page.speed,
+        page.pull,   page.strength,       page.sprockets[0],     page.sprockets[1], page.wear,
+        page.chain,  page.chain_relation, page.distance_message, page.lubrication};
     texts.insert(texts.end(), page.warnings.begin(), page.warnings.end());
+    if (page.geometry) {
+      const DrawingTexts drawing = DrawingTextsOf(*page.geometry, kFullStop);
+      texts.insert(texts.end(), {drawing.sprockets[0], drawing.sprockets[1], drawing.wrap,
+                                 drawing.centre, drawing.overlap, drawing.description});
+    }
     for (const std::string& text : texts) {
       if (ShowsNonNumber(text)) ADD_FAILURE() << trace << ": " << text;
     }
     if (page.geometry && page.geometry->chain) ++drawn;
   }
   EXPECT_GT(drawn, 500);  // the inputs reach the drawing, not only the notices
+}
+
+// The typed size's lubrication at its speed, by the limits of the makers'
+// tables for that size: No. 40 at 20 teeth runs at 83.3 ft/min at 100 rpm
+// (type I up to 300), 625 at 750 rpm (II) and 2500 at 3000 rpm (III, above
+// 2300); No. 80 at 1800 rpm, 3000 ft/min, is beyond its 1500.
+TEST(SelectionDesignTexts, TheLubricationOfTheTypedSize) {
+  struct Case {
+    DriveInputs inputs;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {Chosen({"100", "50", "5", "20", ".5", {}, {}}),
+       "Lubricación de la cadena n.º 40 a esa velocidad: tipo I, manual o por goteo, hasta 300 "
+       "ft/min para esta cadena."},
+      {Chosen(),
+       "Lubricación de la cadena n.º 40 a esa velocidad: tipo II, en baño o con disco, de 300 "
+       "a 2300 ft/min para esta cadena."},
+      {Chosen({"3000", "1500", "5", "20", ".5", {}, {}}),
+       "Lubricación de la cadena n.º 40 a esa velocidad: tipo III, por chorro de aceite, a más "
+       "de 2300 ft/min para esta cadena."},
+      {Chosen({"1800", "900", "5", "20", "1", {}, {}}),
+       "Lubricación de la cadena n.º 80 a esa velocidad: tipo III, por chorro de aceite, a más "
+       "de 1500 ft/min para esta cadena."},
+      {Chosen({"750", "325", "5", "20", ".3", {}, {}}),
+       "La lubricación se da para las cadenas de las ocho medidas, en la última columna de la "
+       "tabla."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("ne " + std::string(c.inputs.ne) + ", Paso " + std::string(c.inputs.Paso));
+    EXPECT_EQ(PageFor(c.inputs, {}).lubrication, c.expected);
+  }
+  // The table's column says the same type.
+  EXPECT_EQ(PageFor(Chosen({"3000", "1500", "5", "20", ".5", {}, {}}), {}).rows[0][6], "III");
 }
 
 }  // namespace
