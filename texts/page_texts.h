@@ -12,9 +12,10 @@ namespace rolvia {
 // The words of the web page that the desktop's window has no place for:
 // the page's title and the installed app's name, what it says while the
 // calculation loads or when it cannot load, "Copiar enlace" and what it
-// says, the dialogs' close button, and what a screen reader is told after
-// a calculation. UTF-8. The page's build writes the fixed ones into the
-// page; the page asks the core for the rest.
+// says, the dialogs' close button, the chain selection's "Imprimir" and
+// the name of its distance's unit list, and what a screen reader is told
+// after a calculation. UTF-8. The page's build writes the fixed ones into
+// the page; the page asks the core for the rest.
 
 // The document's title, which says what the page is (its heading keeps
 // the window's caption), and the app's names and description in its manifest.
@@ -65,6 +66,22 @@ std::string LinkNotice(const std::vector<IgnoredPart>& ignored);
 
 // The close button at the top of each dialog, for its name.
 inline constexpr std::string_view kCloseDialog = "Cerrar";
+
+// The chain selection's button that prints the design sheet through the
+// browser, with its help; and why it waits, which the dialog says below
+// its notice and the button in its tooltip and description, before any
+// complete calculation.
+inline constexpr std::string_view kPrintName = "cmd_Imprimir";
+inline constexpr std::string_view kPrintCaption = "Imprimir";
+inline constexpr std::string_view kPrintHelp =
+    "Imprime la hoja de diseño, en una página A4: los datos, los resultados, la cadena elegida, "
+    "las reglas y el dibujo a escala. Para un PDF, elija «Guardar como PDF» como impresora.";
+inline constexpr std::string_view kPrintWaits =
+    "«Imprimir» espera a un cálculo completo: la hoja de diseño recoge sus datos, sus resultados "
+    "y la cadena elegida para él.";
+// The name of the unit list beside the distance box, which shows no
+// caption of its own: a screen reader says it.
+inline constexpr std::string_view kDistanceUnitName = "Unidad de la distancia entre centros";
 
 // What a screen reader is told after a calculation: the lines it wrote,
 // each with its unit, or the error's message with its hint:

@@ -166,10 +166,40 @@ function form(controls, units, copyLink) {
 }
 
 // The spans the help is written into, one per control that has help.
-function helpSpans(controls, copyLink) {
+function helpSpans(controls, copyLink, print) {
   return [
     ...controls.filter((c) => c.hasHelp).map((c) => `<span id="help_${c.name}"></span>`),
     `<span id="help_${copyLink.name}">${escapeHtml(copyLink.help)}</span>`,
+    `<span id="help_${print.name}">${escapeHtml(print.help)}</span>`,
+  ].join("\n");
+}
+
+// The chain selection's own inputs, as the desktop's window has them: the
+// centre distance with its unit, and the units of Paso and Pm, each list
+// with its entries in the order the core numbers them. The page's script
+// knows each by what it sets (data-choice); the message beside the distance
+// box, which a text that gives no distance gets, describes the box.
+function selectionInputs(words) {
+  const list = (name, choice, entries, extra = "") =>
+    `<select id="${name}" data-choice="${choice}"${extra}>` +
+    entries.map((e, k) => `<option value="${k}">${escapeHtml(e)}</option>`).join("") +
+    "</select>";
+  return [
+    '<div class="choice distance">',
+    `<label for="txt_Distancia">${escapeHtml(words.distance)}</label>`,
+    '<span class="box"><input id="txt_Distancia" data-choice="distance" maxlength="4096" ' +
+      'inputmode="decimal" autocomplete="off" spellcheck="false" aria-describedby="msg_Distancia">',
+    `<label class="unseen" for="cbo_UnidadDistancia">${escapeHtml(words.distanceUnit)}</label>`,
+    list("cbo_UnidadDistancia", "distanceUnit", words.distanceUnits),
+    "</span>",
+    '<p id="msg_Distancia" class="message" aria-live="polite"></p>',
+    "</div>",
+    `<div class="choice"><label for="cbo_UnidadPaso">${escapeHtml(words.pitchUnit)}</label>`,
+    list("cbo_UnidadPaso", "pitchUnit", words.pitchUnits),
+    "</div>",
+    `<div class="choice"><label for="cbo_UnidadPm">${escapeHtml(words.powerUnit)}</label>`,
+    list("cbo_UnidadPm", "powerUnit", words.powerUnits),
+    "</div>",
   ].join("\n");
 }
 
@@ -230,7 +260,7 @@ const common = {
   WINDOW_TITLE: escapeHtml(core.windowTitle()),
   EARLY: inline("script", early),
   FORM: form(controls, units, words.copyLink),
-  HELP: helpSpans(controls, words.copyLink),
+  HELP: helpSpans(controls, words.copyLink, selection.print),
   LOADING: escapeHtml(words.loading),
   STATUS_TEXTS:
     ` data-no-wasm="${escapeHtml(words.noWebAssembly)}" data-no-core="${escapeHtml(words.noCore)}"` +
@@ -240,7 +270,18 @@ const common = {
     `<button class="close" value="close" aria-label="${escapeHtml(words.close)}" ` +
     `title="${escapeHtml(words.close)}">×</button>`,
   SELECTION_TITLE: escapeHtml(selection.title),
+  SELECTION_INPUTS: selectionInputs(selection),
+  // What the dialog says before any calculation, and why "Imprimir" waits.
+  SELECTION_NOTICE:
+    `<p class="notice">${escapeHtml(selection.notice)}</p>` +
+    `<p id="msg_Imprimir">${escapeHtml(selection.print.waits)}</p>`,
   SELECTION_BACK: escapeHtml(selection.back),
+  // Until a calculation has completed there is no sheet to print: the
+  // button waits, and says why, as the dialog does below its notice.
+  PRINT_BUTTON:
+    `<button id="${selection.print.name}" type="button" disabled aria-describedby="msg_Imprimir" ` +
+    `title="${escapeHtml(selection.print.waits)}" data-help-text="${escapeHtml(selection.print.help)}" ` +
+    `data-waits="${escapeHtml(selection.print.waits)}">${escapeHtml(selection.print.text)}</button>`,
   TN80_TABLE: ratingTable(readFileSync(csvPath, "utf8"), core.ratingTableText()),
 };
 

@@ -31,8 +31,11 @@
 #include "session/input_link.h"
 #include "texts/control_help.h"
 #include "texts/control_units.h"
+#include "texts/design_sheet.h"
+#include "texts/drawing_text.h"
 #include "texts/error_text.h"
 #include "texts/main_form.h"
+#include "texts/measure_text.h"
 #include "texts/page_texts.h"
 #include "texts/rating_table_text.h"
 #include "texts/selection_texts.h"
@@ -83,6 +86,77 @@ InputTexts TextsOf(const val& texts) {
   return inputs;
 }
 
+// The units the dialog's lists have chosen for Pm and Paso.
+UnitChoice UnitsOf(const DriveSession& session) {
+  const SelectionInputs& inputs = session.selection_inputs();
+  return {inputs.power_unit, inputs.pitch_unit};
+}
+
+val Point(const PlanePoint& point) {
+  val out = val::object();
+  out.set("x", point.x);
+  out.set("y", point.y);
+  return out;
+}
+
+// The drive to scale, in the pitch's unit, as calc/drive_geometry.h gives it.
+val GeometryOf(const DriveGeometry& geometry) {
+  val out = val::object();
+  out.set("unit", std::string(UnitSymbol(geometry.unit)));
+  out.set("a", geometry.a);
+  val sprockets = val::array();
+  for (const SprocketCircle& circle : geometry.sprockets) {
+    val sprocket = Point(circle.centre);
+    sprocket.set("teeth", circle.teeth);
+    sprocket.set("pitchRadius", circle.pitch_radius);
+    sprocket.set("outsideRadius", circle.outside_radius);
+    sprockets.call<void>("push", sprocket);
+  }
+  out.set("sprockets", sprockets);
+  val chain = val::null();
+  if (geometry.chain) {
+    chain = val::object();
+    val spans = val::array();
+    for (const ChainSpan& span : geometry.chain->spans) {
+      val drawn = val::object();
+      drawn.set("driving", Point(span.driving));
+      drawn.set("driven", Point(span.driven));
+      spans.call<void>("push", drawn);
+    }
+    chain.set("spans", spans);
+    val wrap = val::array();
+    for (const double degrees : geometry.chain->wrap_degrees) wrap.call<void>("push", degrees);
+    chain.set("wrap", wrap);
+    chain.set("spanLength", geometry.chain->span_length);
+  }
+  out.set("chain", chain);
+  return out;
+}
+
+val DrawingOf(const DriveGeometry& geometry, const NumberFormat& format) {
+  const DrawingTexts texts = DrawingTextsOf(geometry, format);
+  val out = val::object();
+  out.set("title", texts.title);
+  out.set("sprockets", Strings(texts.sprockets));
+  out.set("wrap", texts.wrap);
+  out.set("centre", texts.centre);
+  out.set("overlap", texts.overlap);
+  out.set("description", texts.description);
+  return out;
+}
+
+int Place(bool second) { return second ? 1 : 0; }
+
+val InputsOf(const SelectionInputs& inputs) {
+  val out = val::object();
+  out.set("distance", inputs.distance);
+  out.set("distanceUnit", Place(inputs.distance_unit == DistanceUnit::PasoUnit));
+  out.set("pitchUnit", Place(inputs.pitch_unit == PitchUnit::Millimetres));
+  out.set("powerUnit", Place(inputs.power_unit == PowerUnit::Kilowatts));
+  out.set("distanceUnits", Strings(DistanceUnitEntries(inputs.pitch_unit)));
+  return out;
+}
+
 val MarksOf(const DriveSession& session, const LineMarks& marks) {
   val labels = val::array();
   const LabelSet marked = marks.any();
@@ -112,7 +186,7 @@ val Calculator::Calculate(const val& texts) {
     entry.set("label", Own(LabelName(line.label)));
     entry.set("text", line.text);
     lines.call<void>("push", entry);
-    const std::string_view unit = UnitOf(LabelName(line.label), units_);
+    const std::string_view unit = UnitOf(LabelName(line.label), UnitsOf(session_));
     announced.push_back(unit.empty() ? line.text : line.text + " " + Own(unit));
   }
   val error = val::null();
@@ -146,7 +220,7 @@ val Calculator::Marks(const val& texts) const {
 }
 
 std::string Calculator::Help(const std::string& control) const {
-  return HelpFor(control, session_.format());
+  return session_.InputHelp(control);
 }
 
 val Calculator::Selection(const val& texts) const {
@@ -171,9 +245,58 @@ val Calculator::Selection(const val& texts) const {
   result.set("legend", page.legend);
   result.set("typedPitch", page.typed_pitch);
   result.set("smallest", page.smallest);
+  result.set("speed", page.speed);
+  result.set("lubrication", page.lubrication);
+  result.set("pull", page.pull);
+  result.set("strength", page.strength);
+  result.set("sprockets", page.notice.empty() ? Strings(page.sprockets) : val::array());
+  result.set("wear", page.wear);
   result.set("rulesTitle", page.notice.empty() ? std::string(kRulesTitle) : std::string());
   result.set("warnings", Strings(page.warnings));
   result.set("chain", page.chain);
+  result.set("chainRelation", page.chain_relation);
+  result.set("distanceMessage", page.distance_message);
+  result.set("geometry", page.geometry ? GeometryOf(*page.geometry) : val::null());
+  result.set("drawing", page.geometry ? DrawingOf(*page.geometry, session_.format()) : val::null());
+  result.set("inputs", InputsOf(session_.selection_inputs()));
+  result.set("printable", session_.completed().has_value());
+  return result;
+}
+
+val Calculator::DialogInputs() const { return InputsOf(session_.selection_inputs()); }
+
+val Calculator::SetDialogInputs(const val& inputs, const val& texts) {
+  rolvia::SelectionInputs chosen;
+  chosen.distance = inputs["distance"].as<std::string>();
+  chosen.distance_unit =
+      inputs["distanceUnit"].as<int>() == 1 ? DistanceUnit::PasoUnit : DistanceUnit::Pitches;
+  chosen.pitch_unit =
+      inputs["pitchUnit"].as<int>() == 1 ? PitchUnit::Millimetres : PitchUnit::Inches;
+  chosen.power_unit = inputs["powerUnit"].as<int>() == 1 ? PowerUnit::Kilowatts : PowerUnit::Hp;
+  session_.SetSelectionInputs(std::move(chosen));
+  return Selection(texts);
+}
+
+val Calculator::Sheet(const val& texts, int year, int month, int day) const {
+  const std::optional<DesignSheet> sheet =
+      session_.Sheet(TextsOf(texts), {year, month, day}, ROLVIA_VERSION);
+  if (!sheet) return val::null();
+  val result = val::object();
+  result.set("title", sheet->title);
+  result.set("heading", sheet->heading);
+  result.set("changed", sheet->changed);
+  val sections = val::array();
+  for (const SheetSection& section : sheet->sections) {
+    val part = val::object();
+    part.set("title", section.title);
+    part.set("lines", Strings(section.lines));
+    part.set("tableAfter",
+             section.table_after ? val(static_cast<double>(*section.table_after)) : val::null());
+    part.set("drawing", section.drawing);
+    sections.call<void>("push", part);
+  }
+  result.set("sections", sections);
+  result.set("foot", sheet->foot);
   return result;
 }
 
@@ -305,11 +428,28 @@ val ReadLink(const std::string& fragment) {
   return result;
 }
 
-// The selection dialog's fixed words, for the page's build.
+// The selection dialog's fixed words, for the page's build: its caption,
+// its buttons with their help, its inputs' captions and entries, the
+// distance's for a pitch in inches (the dialog's choice at first), and what
+// it says before any calculation.
 val SelectionWords() {
   val words = val::object();
   words.set("title", std::string(kSelectionTitle));
   words.set("back", std::string(kSelectionBack));
+  words.set("distance", std::string(kDistanceCaption));
+  words.set("distanceUnit", Own(kDistanceUnitName));
+  words.set("distanceUnits", Strings(DistanceUnitEntries(PitchUnit::Inches)));
+  words.set("pitchUnit", std::string(kPitchUnitCaption));
+  words.set("pitchUnits", Strings(kPitchUnitEntries));
+  words.set("powerUnit", std::string(kPowerUnitCaption));
+  words.set("powerUnits", Strings(kPowerUnitEntries));
+  words.set("notice", NoCalculationText());
+  val print = val::object();
+  print.set("name", Own(kPrintName));
+  print.set("text", Own(kPrintCaption));
+  print.set("help", Own(kPrintHelp));
+  print.set("waits", Own(kPrintWaits));
+  words.set("print", print);
   return words;
 }
 
@@ -323,6 +463,9 @@ EMSCRIPTEN_BINDINGS(rolvia_core) {
       .function("help", &rolvia::Calculator::Help)
       .function("marks", &rolvia::Calculator::Marks)
       .function("selection", &rolvia::Calculator::Selection)
+      .function("selectionInputs", &rolvia::Calculator::DialogInputs)
+      .function("setSelectionInputs", &rolvia::Calculator::SetDialogInputs)
+      .function("sheet", &rolvia::Calculator::Sheet)
       .function("tablePoint", &rolvia::Calculator::TablePoint)
       .function("ratingCells", &rolvia::Calculator::RatingCells)
       .function("ratingReading", &rolvia::Calculator::RatingReading);

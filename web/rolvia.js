@@ -66,19 +66,166 @@ function askForWorker() {
   navigator.serviceWorker.register(worker).catch(() => {});
 }
 
-// The inputs kept across visits, in the one record early.js restores them
-// from. Fields of the record other than `inputs` are kept as they are.
-function keepInputs(texts) {
+// The inputs kept across visits, in the one record early.js restores the
+// boxes and lists from: the seven texts under `inputs`, the chain
+// selection's own under `selection`. Fields it does not know are kept as
+// they are, so that an older or a later page may add its own.
+function keptRecord() {
+  try {
+    const record = JSON.parse(localStorage.getItem(early.storageKey) || "null");
+    if (record && typeof record === "object" && !Array.isArray(record)) return record;
+  } catch {
+    // Not a record of ours: written over by the next input.
+  }
+  return {};
+}
+
+function keep(field, value) {
   const key = early.storageKey;
   if (!key) return;
   try {
-    let record = JSON.parse(localStorage.getItem(key) || "null");
-    if (!record || typeof record !== "object" || Array.isArray(record)) record = {};
-    record.inputs = texts;
+    const record = keptRecord();
+    record[field] = value;
     localStorage.setItem(key, JSON.stringify(record));
   } catch {
     // Storage refused (private browsing, a full quota): the page works without it.
   }
+}
+
+const keepInputs = (texts) => keep("inputs", texts);
+
+// The chain selection's inputs kept by an earlier visit, each in its place
+// if it is one the dialog can hold: the distance as typed, and each unit by
+// its entry's place, 0 or 1.
+function keptChoice() {
+  const kept = keptRecord().selection;
+  const valid = kept && typeof kept === "object" ? kept : {};
+  const place = (value) => (value === 1 ? 1 : 0);
+  const distance = valid.distance;
+  return {
+    distance: typeof distance === "string" && distance.length <= byId("txt_Distancia").maxLength ? distance : "",
+    distanceUnit: place(valid.distanceUnit),
+    pitchUnit: place(valid.pitchUnit),
+    powerUnit: place(valid.powerUnit),
+  };
+}
+
+// An element with its text and class, appended to `parent`.
+function add(parent, tag, text, className) {
+  const element = parent.appendChild(document.createElement(tag));
+  if (text !== undefined) element.textContent = text;
+  if (className) element.className = className;
+  return element;
+}
+
+// The table of the eight sizes by strands, its typed size's row and the
+// cells that carry PD marked, as the core gives it.
+function sizesTable(parent, page) {
+  const table = add(parent, "table", undefined, "sizes");
+  const head = add(add(table, "thead"), "tr");
+  for (const caption of page.header) add(head, "th", caption).scope = "col";
+  const body = add(table, "tbody");
+  page.rows.forEach((cells, row) => {
+    const line = add(body, "tr", undefined, row === page.typed ? "typed" : "");
+    cells.forEach((text, column) => {
+      const cell = add(line, column === 0 ? "th" : "td", text);
+      if (column === 0) cell.scope = "row";
+      if (column >= 2 && page.carries[row][column - 2]) cell.className = "carries";
+    });
+  });
+  return table;
+}
+
+// The drive to scale, as inline SVG, from the selection's geometry and the
+// drawing's words alone: the driving sprocket Z1 on the left, the pitch
+// circles solid and the outside circles thin, each centre marked, the chain
+// as its two spans and the arcs between them on the pitch circles, the wrap
+// on the smaller sprocket with its value, C dimensioned between the
+// centres, and Z1 and Z2 named with their teeth and pitch diameters. One
+// scale, the largest at which the drive fits `width` and `tallest`, in CSS
+// pixels, with labels of `font` pixels; the SVG's units are CSS pixels,
+// and its data-scale the pixels per unit of the pitch.
+const SVG = "http://www.w3.org/2000/svg";
+function drawDrive(geometry, words, { width, font, tallest, id }) {
+  const svg = document.createElementNS(SVG, "svg");
+  const draw = (tag, attributes, text) => {
+    const element = svg.appendChild(document.createElementNS(SVG, tag));
+    for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  };
+  const [z1, z2] = geometry.sprockets;
+  const margin = 8;
+  const line = font * 1.4;
+  const left = Math.min(z1.x - z1.outsideRadius, z2.x - z2.outsideRadius);
+  const right = Math.max(z1.x + z1.outsideRadius, z2.x + z2.outsideRadius);
+  const half = Math.max(z1.outsideRadius, z2.outsideRadius);
+  const scale = Math.min((width - 2 * margin) / (right - left), tallest / (2 * half));
+  const top = margin + line;
+  const middle = top + half * scale;
+  const x0 = width / 2 - ((left + right) / 2) * scale;
+  const n = (value) => +value.toFixed(2);
+  const X = (x) => n(x0 + x * scale);
+  const Y = (y) => n(middle - y * scale);
+  const P = (point) => `${X(point.x)} ${Y(point.y)}`;
+  const dimension = n(middle + half * scale + line);
+  const height = Math.ceil(dimension + 3 * line + margin);
+  for (const [name, value] of Object.entries({
+    width, height, viewBox: `0 0 ${width} ${height}`, class: "drive", role: "img",
+    "aria-labelledby": `${id}_title ${id}_desc`, "data-scale": scale,
+  })) {
+    svg.setAttribute(name, value);
+  }
+  svg.style.fontSize = `${font}px`;
+  draw("title", { id: `${id}_title` }, words.title);
+  draw("desc", { id: `${id}_desc` }, words.description);
+  // A label, squeezed to the room it has if it is longer.
+  const label = (text, x, y, anchor, room) => {
+    const element = draw("text", { x: n(x), y: n(y), "text-anchor": anchor }, text);
+    const length = element.getComputedTextLength() || text.length * font * 0.55;
+    if (length > room) {
+      element.setAttribute("textLength", n(room));
+      element.setAttribute("lengthAdjust", "spacingAndGlyphs");
+    }
+    return element;
+  };
+  geometry.sprockets.forEach((sprocket, k) => {
+    const [x, y] = [X(sprocket.x), Y(sprocket.y)];
+    draw("circle", { class: "outside", cx: x, cy: y, r: n(sprocket.outsideRadius * scale), "data-sprocket": k });
+    draw("circle", { class: "pitch", cx: x, cy: y, r: n(sprocket.pitchRadius * scale), "data-sprocket": k });
+    draw("path", { class: "centre", d: `M${x - 6} ${y}h12M${x} ${y - 6}v12`, "data-sprocket": k });
+  });
+  const [a, b] = [X(z1.x), X(z2.x)];
+  if (geometry.chain) {
+    const [upper, lower] = geometry.chain.spans;
+    const [wrap1, wrap2] = geometry.chain.wrap;
+    const [r1, r2] = [n(z1.pitchRadius * scale), n(z2.pitchRadius * scale)];
+    // Clockwise on the screen: over the driven sprocket's far side, back
+    // along the lower span, and round the driving sprocket's far side.
+    draw("path", {
+      class: "chain",
+      d: `M${P(upper.driving)}L${P(upper.driven)}A${r2} ${r2} 0 ${wrap2 > 180 ? 1 : 0} 1 ${P(lower.driven)}` +
+        `L${P(lower.driving)}A${r1} ${r1} 0 ${wrap1 > 180 ? 1 : 0} 1 ${P(upper.driving)}`,
+    });
+    // The wrap on the smaller sprocket, Z1 when they are alike: its radii
+    // to where the chain leaves it, and its value above it.
+    const smaller = z2.pitchRadius < z1.pitchRadius ? 1 : 0;
+    const centre = geometry.sprockets[smaller];
+    const ends = geometry.chain.spans.map((span) => (smaller ? span.driven : span.driving));
+    draw("path", { class: "wrap", d: `M${P(ends[0])}L${X(centre.x)} ${Y(centre.y)}L${P(ends[1])}` });
+    const edge = smaller ? X(centre.x + centre.outsideRadius) : X(centre.x - centre.outsideRadius);
+    label(words.wrap, edge, top - line * 0.35, smaller ? "end" : "start",
+          smaller ? edge - margin : width - margin - edge);
+  }
+  // C between the centres, below the sprockets.
+  draw("path", { class: "dimension", d: `M${a} ${Y(0)}V${dimension + 5}M${b} ${Y(0)}V${dimension + 5}M${a} ${dimension}H${b}` });
+  const arrow = Math.min(7, Math.abs(b - a) / 2);
+  draw("path", { class: "arrow", d: `M${a} ${dimension}l${arrow} -3v6zM${b} ${dimension}l${-arrow} -3v6z` });
+  const centreX = (a + b) / 2;
+  label(words.centre, centreX, dimension + line * 0.95, "middle", 2 * Math.min(centreX, width - centreX) - 2 * margin);
+  label(words.sprockets[0], Math.max(margin, X(left)), dimension + line * 1.95, "start", width - margin - Math.max(margin, X(left)));
+  label(words.sprockets[1], Math.min(width - margin, X(right)), dimension + line * 2.95, "end", Math.min(width - margin, X(right)) - margin);
+  return svg;
 }
 
 class Page {
@@ -97,6 +244,13 @@ class Page {
       });
     }
     this.localiseTable();
+    // The chain selection's own inputs, kept from the last visit, as the
+    // desktop's session keeps them from one opening to the next.
+    this.calculator.setSelectionInputs(keptChoice(), this.texts());
+    this.showChoice();
+    for (const chosen of document.querySelectorAll("[data-choice]")) {
+      chosen.addEventListener(chosen.tagName === "SELECT" ? "change" : "input", () => this.choose());
+    }
   }
 
   // What the boxes and lists hold now, by the calculation's name for each.
@@ -123,10 +277,45 @@ class Page {
     byId(`help_${id}`).textContent = text;
   }
 
+  // The chain selection's inputs as the calculator holds them, in the
+  // dialog's controls, with the units they choose beside the boxes and
+  // after the lines, and in Pm's and Paso's help; kept for the next visit.
+  showChoice() {
+    const inputs = this.calculator.selectionInputs();
+    const distance = byId("txt_Distancia");
+    if (distance.value !== inputs.distance) distance.value = inputs.distance;
+    const unit = byId("cbo_UnidadDistancia");
+    inputs.distanceUnits.forEach((text, k) => {
+      unit.options[k].textContent = text;
+    });
+    unit.selectedIndex = inputs.distanceUnit;
+    byId("cbo_UnidadPaso").selectedIndex = inputs.pitchUnit;
+    byId("cbo_UnidadPm").selectedIndex = inputs.powerUnit;
+    const units = this.core.controlUnits(inputs.powerUnit, inputs.pitchUnit);
+    for (const shown of document.querySelectorAll("[data-unit-of]")) {
+      shown.textContent = units[shown.dataset.unitOf] ?? "";
+    }
+    for (const id of ["txt_Pm", "txt_Paso"]) this.describe(id, this.calculator.help(id));
+    const { distanceUnits, ...kept } = inputs;
+    keep("selection", kept);
+  }
+
+  // What the user has just set in the dialog, which gives its page at once.
+  choose() {
+    const chosen = {};
+    for (const control of document.querySelectorAll("[data-choice]")) {
+      chosen[control.dataset.choice] = control.tagName === "SELECT" ? control.selectedIndex : control.value;
+    }
+    this.showSelection(this.calculator.setSelectionInputs(chosen, this.texts()), true);
+    this.showChoice();
+  }
+
   calculate() {
     const result = this.calculator.calculate(this.texts());
     for (const line of result.lines) byId(line.label).textContent = line.text;
     this.showMarks(result.marks);
+    // A size's pitch in millimetres or in inches turns "Paso en" to its unit.
+    this.showChoice();
     this.announce(result.announcement);
     if (result.error) this.report(result.error);
     afterPaint(askForWorker);
@@ -157,26 +346,32 @@ class Page {
     });
   }
 
-  // "Selección de cadena" for the most recent complete calculation, in the
-  // order the desktop's window shows it; every text is the core's.
-  showSelection() {
-    const page = this.calculator.selection(this.texts());
+  // "Selección de cadena" for the most recent complete calculation at the
+  // dialog's own inputs, in the order the desktop's window shows it; every
+  // text is the core's. Redrawn as those inputs change, where it was
+  // scrolled to.
+  showSelection(page = this.calculator.selection(this.texts()), keepScroll = false) {
     const content = byId("txt_Seleccion");
-    const add = (parent, tag, text, className) => {
-      const element = parent.appendChild(document.createElement(tag));
-      if (text !== undefined) element.textContent = text;
-      if (className) element.className = className;
-      return element;
-    };
+    const scrolled = keepScroll ? content.scrollTop : 0;
     content.replaceChildren();
-    content.scrollTo(0, 0);
+    const print = byId("cmd_Imprimir");
+    print.disabled = !page.printable;
+    print.title = page.printable ? print.dataset.helpText : print.dataset.waits;
+    print.setAttribute("aria-describedby", page.printable ? "help_cmd_Imprimir" : "msg_Imprimir");
+    const distance = byId("txt_Distancia");
+    byId("msg_Distancia").textContent = page.distanceMessage;
+    if (page.distanceMessage) distance.setAttribute("aria-invalid", "true");
+    else distance.removeAttribute("aria-invalid");
+    const paragraph = (text, className) => text && add(content, "p", text, className);
     if (page.notice) {
       add(content, "p", page.notice, "notice");
+      // Why "Imprimir" waits, which its description names.
+      if (!page.printable) add(content, "p", print.dataset.waits).id = "msg_Imprimir";
       return;
     }
     // Above all else: what follows is for a calculation the form no longer holds.
-    if (page.changed) add(content, "p", page.changed, "changed");
-    add(content, "p", page.rated);
+    paragraph(page.changed, "changed");
+    paragraph(page.rated);
     // The title stays in view where the table scrolls sideways, on a phone.
     add(content, "p", page.tableTitle, "sizes-title").id = "tbl_Cadenas_title";
     // A region of its own, which the keyboard scrolls sideways.
@@ -184,27 +379,70 @@ class Page {
     scroll.tabIndex = 0;
     scroll.setAttribute("role", "region");
     scroll.setAttribute("aria-labelledby", "tbl_Cadenas_title");
-    const table = add(scroll, "table", undefined, "sizes");
+    const table = sizesTable(scroll, page);
     table.id = "tbl_Cadenas";
     table.setAttribute("aria-labelledby", "tbl_Cadenas_title");
-    const head = add(add(table, "thead"), "tr");
-    for (const caption of page.header) add(head, "th", caption).scope = "col";
-    const body = add(table, "tbody");
-    page.rows.forEach((cells, row) => {
-      const line = add(body, "tr", undefined, row === page.typed ? "typed" : "");
-      cells.forEach((text, column) => {
-        const cell = add(line, column === 0 ? "th" : "td", text);
-        if (column === 0) cell.scope = "row";
-        if (column >= 2 && page.carries[row][column - 2]) cell.className = "carries";
-      });
-    });
-    add(content, "p", page.legend, "marks");
-    add(content, "p", page.typedPitch);
-    add(content, "p", page.smallest);
+    paragraph(page.legend, "marks");
+    for (const text of [page.typedPitch, page.smallest, page.speed, page.lubrication, page.pull,
+                        page.strength, ...page.sprockets, page.wear]) {
+      paragraph(text);
+    }
     add(content, "h3", page.rulesTitle);
     const rules = add(content, "ul", undefined, "rules");
     for (const warning of page.warnings) add(rules, "li", warning);
-    add(content, "p", page.chain);
+    paragraph(page.chain);
+    paragraph(page.chainRelation);
+    if (page.drawing) {
+      add(content, "h3", page.drawing.title);
+      const figure = add(content, "figure", undefined, "drawing");
+      const font = parseFloat(getComputedStyle(content).fontSize) * 0.85;
+      figure.appendChild(drawDrive(page.geometry, page.drawing, {
+        width: Math.max(240, Math.floor(figure.clientWidth)), font,
+        tallest: Math.min(22 * font, 0.45 * innerHeight), id: "drw_Cadena",
+      }));
+      if (page.drawing.overlap) add(figure, "figcaption", page.drawing.overlap, "overlap");
+    }
+    content.scrollTop = scrolled;
+  }
+
+  // The design sheet of the most recent complete calculation, into the part
+  // of the page that alone is printed; false before there is one.
+  writeSheet() {
+    const sheet = byId("sheet");
+    sheet.replaceChildren();
+    const texts = this.texts();
+    const today = new Date();
+    const written = this.calculator.sheet(texts, today.getFullYear(), today.getMonth() + 1, today.getDate());
+    if (!written) return false;
+    const page = this.calculator.selection(texts);
+    add(sheet, "h1", written.title);
+    add(sheet, "p", written.heading, "heading");
+    if (written.changed) add(sheet, "p", written.changed, "changed");
+    // The parts after the ratings table go beside the drawing, so that the
+    // sheet keeps to one page.
+    let beside = sheet;
+    let text = sheet;
+    for (const [k, section] of written.sections.entries()) {
+      if (section.drawing) text = beside;
+      // The inputs, short lines all, side by side.
+      const part = add(text, "section", undefined, k === 0 ? "given" : "");
+      add(part, "h2", section.title);
+      section.lines.forEach((line, k) => {
+        if (k === section.tableAfter) sizesTable(part, page);
+        add(part, "p", line);
+      });
+      if (section.tableAfter === section.lines.length) sizesTable(part, page);
+      if (section.tableAfter !== null && written.sections.at(-1).drawing) {
+        beside = add(sheet, "div", undefined, "beside");
+        text = add(beside, "div");
+      }
+      if (section.drawing) {
+        part.className = "drawing";
+        part.appendChild(drawDrive(page.geometry, page.drawing, { width: 270, font: 9.5, tallest: 130, id: "drw_Hoja" }));
+      }
+    }
+    add(sheet, "p", written.foot, "foot");
+    return true;
   }
 
   // The No. 80 table's cell nearest the drive, with its row's teeth and its
@@ -308,8 +546,9 @@ const actions = {
   chain: (page) => {
     const selection = byId("frm_Cadena");
     if (selection.open) return;
-    page.showSelection();
+    // Open first, so that the drawing is drawn to the width it has.
     selection.showModal();
+    page.showSelection();
   },
   table: (page) => {
     const table = byId("frm_TN80");
@@ -323,6 +562,17 @@ const actions = {
 
 function loaded(core) {
   const page = new Page(core, numberFormatFor(navigator.language));
+  // "Imprimir" prints the design sheet, which is also what the browser's
+  // own printing prints. (The dialog's inputs are in no form, so that
+  // Enter in the distance box neither closes the dialog nor presses a button.)
+  byId("cmd_Imprimir").addEventListener("click", () => {
+    if (page.writeSheet()) print();
+  });
+  addEventListener("beforeprint", () => page.writeSheet());
+  // The drawing is drawn to the dialog's width.
+  addEventListener("resize", () => {
+    if (byId("frm_Cadena").open) page.showSelection(undefined, true);
+  });
   document.documentElement.dataset.core = "ready";
   showStatus("");
   if (location.hash.length > 1) page.openLink(location.hash.slice(1));

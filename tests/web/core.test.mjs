@@ -251,7 +251,9 @@ const kFailedCalculation = "El último cálculo se detuvo en un error. Corrija e
   "«Cacular» de nuevo: la cadena se elige con los resultados de un cálculo completo.";
 const kNotice = {
   rated: "", tableTitle: "", header: [], rows: [], carries: [], typed: null, legend: "",
-  typedPitch: "", smallest: "", rulesTitle: "", warnings: [], chain: "",
+  typedPitch: "", smallest: "", speed: "", lubrication: "", pull: "", strength: "",
+  sprockets: [], wear: "", rulesTitle: "", warnings: [], chain: "", chainRelation: "",
+  distanceMessage: "", geometry: null, drawing: null,
 };
 const kNoPoint = { cell: null, text: "" };
 
@@ -259,7 +261,7 @@ const kSelectionCases = [
   {
     name: "before any calculation the dialog asks for one",
     runs: [],
-    selection: { ...kNotice, notice: kNoCalculation },
+    selection: { ...kNotice, notice: kNoCalculation, printable: false },
     point: kNoPoint,
   },
   {
@@ -284,6 +286,30 @@ const kSelectionCases = [
       ],
       chain: "Cadena real: 114 eslabones, el número par a partir de L = 114.00 pasos; la distancia " +
         "entre centros es de 40.29 pasos, 20.14 en la unidad de Paso.",
+      // v = 20 · 0.5 in · 750 rpm / 12 = 625 ft/min, 3.175 m/s; F = 33000 · 6.5 / 625 lbf;
+      // two strands of 12500 · 0.5² lbf.
+      speed: "Con 2 hileras, la cadena n.º 40 da 8.56 hp (6.39 kW) y corre a 625 ft/min (3.18 m/s).",
+      pull: "La cadena tira con F = 33000 · PD / v = 343.20 lbf (1526.63 N), con PD en hp y v en " +
+        "ft/min.",
+      strength: "La cadena n.º 40 con 2 hileras resiste a la rotura al menos 6250.00 lbf (27801.39 N), " +
+        "12500 · p² lbf por hilera con p en pulgadas (ANSI/ASME B29.1): un factor de seguridad de " +
+        "18.21 sobre la tracción.",
+      // OD = p (0.6 + cot(180° / N)): 3.457 and 7.610 in.
+      sprockets: [
+        "Rueda motriz Z1, 20 dientes: diámetro primitivo D1 = 3.20 pulg (81.18 mm), exterior 3.46 " +
+          "pulg (87.80 mm).",
+        "Rueda conducida Z2, 46 dientes: diámetro primitivo D2 = 7.33 pulg (186.10 mm), exterior " +
+          "7.61 pulg (193.29 mm).",
+      ],
+      // 200 / 46 = 4.3 %, so 3 %.
+      wear: "Desgaste: cambie la cadena cuando se haya alargado un 3.00\u00A0%, el menor de 3\u00A0% y " +
+        "200 / 46\u00A0% (46 dientes en la rueda mayor); con centros fijos o para una marcha suave, " +
+        "hacia el 1.5\u00A0%.",
+      chainRelation: "L = 114.00 pasos en la ventana principal es la longitud para 40 pasos; la " +
+        "cadena real tiene 114 eslabones, un número entero y par, a 40.29 pasos entre centros: " +
+        "20.14 pulg (511.65 mm).",
+      distanceMessage: "",
+      printable: true,
     },
     point: {
       cell: null,
@@ -342,7 +368,7 @@ const kSelectionCases = [
   {
     name: "a calculation that stops after a complete one leaves nothing to choose for",
     runs: [{ ...kChosen, Paso: "1" }, { ...kChosen, Paso: "1", Z1: "0" }],
-    selection: { ...kNotice, notice: kFailedCalculation },
+    selection: { ...kNotice, notice: kFailedCalculation, printable: false },
     point: kNoPoint,
   },
   {
@@ -398,8 +424,184 @@ for (const c of kSelectionCases) {
   });
 }
 
-test("the selection dialog's caption and buttons", () => {
-  assert.deepEqual({ ...core.selectionWords() }, { title: "Selección de cadena", back: "Regresar" });
+// The dialog's own inputs through the core, against published worked
+// examples and the drive's formulas worked out here: the length in pitches
+// for a centre distance C, L = 2C + (N1 + N2) / 2 + (N2 - N1)^2 / (4 pi^2 C);
+// the even number of links from L - 0.01; and the exact C for those links.
+const lengthFor = (c, n1, n2) => 2 * c + (n1 + n2) / 2 + (n2 - n1) ** 2 / (4 * Math.PI ** 2 * c);
+const linksFor = (length) => 2 * Math.ceil((length - 0.01) / 2);
+const centreFor = (links, n1, n2) => {
+  const rest = links - (n1 + n2) / 2;
+  return (rest + Math.sqrt(rest ** 2 - 8 * ((n2 - n1) / (2 * Math.PI)) ** 2)) / 4;
+};
+// The main window's D1 and D2, with its 57.2957 degrees to the radian (docs/kept-on-purpose.md).
+const pitchDiameter = (pitch, teeth) => pitch / Math.sin(180 / teeth / 57.2957);
+const fixed = (value, decimal) => value.toFixed(2).replace(".", decimal);
+
+test("a chosen centre distance gives the real chain of the worked examples", () => {
+  const cases = [
+    // Mott, Example 7-3: 17 and 65 teeth at 30 pitches: 102.9 pitches, 104 links, 30.54 pitches.
+    { name: "17 and 65 teeth at 30 pitches", format: kFullStop,
+      drive: { ...kChosen, ne: "1000", ns: "261.5", Z1: "17", Paso: ".5" },
+      choice: { distance: "30", distanceUnit: 0, pitchUnit: 0, powerUnit: 0 },
+      teeth: [17, 65], pitch: 0.5, pitches: 30, links: 104, shown: ["102.95 pasos", "30.54 pasos"] },
+    // A metric chain-drive example: 21 and 63 teeth, 12.7 mm, 500 mm: 121.875 pitches,
+    // 122 links, 500.805 mm (500.8047 mm, so 500,80).
+    { name: "21 and 63 teeth, 12.7 mm at 500 mm", format: kComma,
+      drive: { ...kChosen, ne: "900", ns: "300", Z1: "21", Paso: "12,7" },
+      choice: { distance: "500", distanceUnit: 1, pitchUnit: 1, powerUnit: 1 },
+      teeth: [21, 63], pitch: 12.7, pitches: 500 / 12.7, links: 122, shown: ["121,88 pasos", "500,80 mm"] },
+  ];
+  for (const c of cases) {
+    const calculator = new core.Calculator(...c.format);
+    calculator.calculate(c.drive);
+    const page = calculator.setSelectionInputs(c.choice, c.drive);
+    const [n1, n2] = c.teeth;
+    const length = lengthFor(c.pitches, n1, n2);
+    assert.equal(linksFor(length), c.links, c.name);
+    const exact = centreFor(c.links, n1, n2);
+    assert.match(page.chain, new RegExp(`${c.links} eslabones`), c.name);
+    for (const shown of [fixed(length, c.format[0]), fixed(exact, c.format[0]),
+                         fixed(exact * c.pitch, c.format[0]), ...c.shown]) {
+      assert.ok(page.chain.includes(shown), `${c.name}: ${shown} in ${page.chain}`);
+    }
+    assert.equal(page.distanceMessage, "", c.name);
+    assert.deepEqual({ ...page.inputs }, { ...c.choice, distanceUnits: ["pasos", UNIT[c.choice.pitchUnit]] },
+                     c.name);
+    // The drawing's record: Z1 at the origin, Z2 at the exact C in the pitch's unit, the
+    // pitch circles of D / 2 and the outside circles of p (0.6 + cot(180° / N)) / 2.
+    const g = page.geometry;
+    assert.equal(g.unit, UNIT[c.choice.pitchUnit], c.name);
+    assert.ok(Math.abs(g.a - exact * c.pitch) < 1e-9 * c.pitch, `${c.name}: a ${g.a}`);
+    g.sprockets.forEach((sprocket, k) => {
+      const teeth = c.teeth[k];
+      assert.equal(sprocket.teeth, teeth, c.name);
+      assert.deepEqual([sprocket.x, sprocket.y], [k === 0 ? 0 : g.a, 0], c.name);
+      assert.ok(Math.abs(sprocket.pitchRadius - pitchDiameter(c.pitch, teeth) / 2) < 1e-9, c.name);
+      const outside = c.pitch * (0.6 + 1 / Math.tan(Math.PI / teeth)) / 2;
+      assert.ok(Math.abs(sprocket.outsideRadius - outside) < 1e-9, c.name);
+    });
+    // The spans are the outer tangents: each end on its pitch circle, each span square
+    // to both radii, as long as sqrt(a^2 - (r2 - r1)^2); the wrap on the smaller
+    // sprocket is 180° - 2 asin((r2 - r1) / a).
+    const [r1, r2] = g.sprockets.map((sprocket) => sprocket.pitchRadius);
+    const span = Math.sqrt(g.a ** 2 - (r2 - r1) ** 2);
+    assert.ok(Math.abs(g.chain.spanLength - span) < 1e-9, c.name);
+    for (const { driving, driven } of g.chain.spans) {
+      assert.ok(Math.abs(Math.hypot(driving.x, driving.y) - r1) < 1e-9, c.name);
+      assert.ok(Math.abs(Math.hypot(driven.x - g.a, driven.y) - r2) < 1e-9, c.name);
+      assert.ok(Math.abs(Math.hypot(driven.x - driving.x, driven.y - driving.y) - span) < 1e-9, c.name);
+      const along = [driven.x - driving.x, driven.y - driving.y];
+      assert.ok(Math.abs(along[0] * driving.x + along[1] * driving.y) < 1e-9, c.name);
+    }
+    const wrap = 180 - (2 * Math.asin((r2 - r1) / g.a) * 180) / Math.PI;
+    assert.ok(Math.abs(g.chain.wrap[0] - wrap) < 1e-9 && Math.abs(g.chain.wrap[1] - (360 - wrap)) < 1e-9,
+              `${c.name}: wraps ${g.chain.wrap}`);
+    const d1 = fixed(2 * r1, c.format[0]);
+    assert.equal(page.drawing.centre, `C = ${fixed(g.a, c.format[0])} ${g.unit}`, c.name);
+    assert.equal(page.drawing.sprockets[0], `Z1, motriz: ${n1} dientes, D1 = ${d1} ${g.unit}`, c.name);
+    assert.equal(page.drawing.wrap, `Abrazamiento ${wrap.toFixed(1).replace(".", c.format[0])}°`, c.name);
+    assert.ok(page.drawing.description.includes(page.drawing.centre), c.name);
+    calculator.delete();
+  }
+});
+const UNIT = ["pulg", "mm"];
+
+test("a distance that gives none is named beside the box, with no chain and no drawing", () => {
+  const calculator = new core.Calculator(...kComma);
+  calculator.calculate(kChosen);
+  const cases = [
+    ["abc", "La distancia entre centros no es un número: escriba solo el número, como 30 o 39,37."],
+    ["0", "La distancia entre centros debe ser mayor que 0."],
+    ["-3", "La distancia entre centros debe ser mayor que 0."],
+  ];
+  for (const [distance, message] of cases) {
+    const page = calculator.setSelectionInputs({ distance, distanceUnit: 0, pitchUnit: 0, powerUnit: 0 },
+                                               kChosen);
+    assert.deepEqual([page.distanceMessage, page.chain, page.chainRelation, page.geometry, page.drawing],
+                     [message, "", "", null, null], distance);
+    // The rest of the page stands, and so does its sheet.
+    assert.equal(page.typed, 0, distance);
+    assert.equal(page.printable, true, distance);
+  }
+  // Empty is the main window's 40 pitches.
+  const page = calculator.setSelectionInputs({ distance: "", distanceUnit: 1, pitchUnit: 0, powerUnit: 0 },
+                                             kChosen);
+  assert.equal(page.distanceMessage, "");
+  assert.match(page.chain, /^Cadena real: 114 eslabones/);
+  calculator.delete();
+});
+
+test("sprockets that overlap are drawn as they are, with the selection's warning", () => {
+  const calculator = new core.Calculator(...kFullStop);
+  calculator.calculate(kChosen);
+  // At 3 pitches: 44.71 pitches, so 46 links, and C = 4.66 pitches, less than
+  // (D1 + D2) / 2 = 10.52 in, 5.26 pitches.
+  const page = calculator.setSelectionInputs({ distance: "3", distanceUnit: 0, pitchUnit: 0, powerUnit: 0 },
+                                             kChosen);
+  const exact = centreFor(linksFor(lengthFor(3, 20, 46)), 20, 46);
+  assert.ok(exact * 0.5 < (pitchDiameter(0.5, 20) + pitchDiameter(0.5, 46)) / 2);
+  assert.equal(page.geometry.chain, null);
+  assert.ok(Math.abs(page.geometry.a - exact * 0.5) < 1e-9);
+  assert.match(page.drawing.overlap, /^Las ruedas se solapan/);
+  assert.equal(page.drawing.wrap, "");
+  assert.ok(page.warnings.includes(page.drawing.overlap), page.warnings.join("\n"));
+  assert.ok(page.drawing.description.endsWith(page.drawing.overlap));
+  calculator.delete();
+});
+
+test("the dialog's units of Pm and Paso choose the lines', the boxes' and the help's", () => {
+  const calculator = new core.Calculator(...kComma);
+  assert.deepEqual({ ...calculator.selectionInputs() },
+                   { distance: "", distanceUnit: 0, pitchUnit: 0, powerUnit: 0, distanceUnits: ["pasos", "pulg"] });
+  assert.doesNotMatch(calculator.help("txt_Pm"), /kW, según/);
+  calculator.setSelectionInputs({ distance: "", distanceUnit: 0, pitchUnit: 0, powerUnit: 1 }, kChosen);
+  assert.match(calculator.help("txt_Pm"), /^Pm: potencia del motor, en kW, según «Pm en»/);
+  // PD is in Pm's unit: 5 kW × 1.3 = 6.50 kW, 8.72 hp.
+  const result = calculator.calculate(kChosen);
+  assert.match(result.announcement, /PD = 6,50 kW;/);
+  assert.match(calculator.selection(kChosen).rated, /PD = 6,50 kW \(8,72 hp\)/);
+  // A size's pitch in millimetres turns "Paso en" to millimetres; another keeps the choice.
+  calculator.calculate({ ...kChosen, Paso: "12,7" });
+  assert.deepEqual([calculator.selectionInputs().pitchUnit, ...calculator.selectionInputs().distanceUnits],
+                   [1, "pasos", "mm"]);
+  assert.match(calculator.help("txt_Paso"), /^Paso de la cadena, en milímetros/);
+  calculator.calculate({ ...kChosen, Paso: "3" });
+  assert.equal(calculator.selectionInputs().pitchUnit, 1);
+  calculator.calculate(kChosen);
+  assert.equal(calculator.selectionInputs().pitchUnit, 0);
+  calculator.delete();
+});
+
+test("the design sheet of the last complete calculation, dated, and none before one", () => {
+  const calculator = new core.Calculator(...kComma);
+  assert.equal(calculator.sheet(kChosen, 2026, 3, 4), null);
+  calculator.calculate(kChosen);
+  const sheet = calculator.sheet(kChosen, 2026, 3, 4);
+  assert.match(sheet.heading, /^4 de marzo de 2026 · Rolvia \d+\.\d+\.\d+$/);
+  assert.deepEqual(sheet.sections.map((s) => s.title), [
+    "Datos del cálculo", "Resultados", "Selección de la cadena", "Tracción y resistencia",
+    "Reglas de diseño", "Cadena real y ruedas", "Desgaste", "Dibujo a escala"]);
+  assert.equal(sheet.sections[0].lines[2], "Pm (hp): 5");
+  assert.equal(sheet.sections[1].lines.length, 11);
+  assert.equal(sheet.sections[2].tableAfter, 2);
+  assert.equal(sheet.sections.at(-1).drawing, true);
+  assert.match(sheet.foot, /catálogo del fabricante/);
+  // Once the form differs, it says so first; a failed calculation leaves none.
+  assert.match(calculator.sheet({ ...kChosen, Pm: "7" }, 2026, 3, 4).changed, /Pm/);
+  calculator.calculate({ ...kChosen, Pm: "" });
+  assert.equal(calculator.sheet(kChosen, 2026, 3, 4), null);
+  calculator.delete();
+});
+
+test("the selection dialog's caption, inputs and buttons", () => {
+  const words = core.selectionWords();
+  assert.deepEqual([words.title, words.back, words.distance, words.pitchUnit, words.powerUnit],
+                   ["Selección de cadena", "Regresar", "Distancia entre centros", "Paso en", "Pm en"]);
+  assert.deepEqual([[...words.distanceUnits], [...words.pitchUnits], [...words.powerUnits]],
+                   [["pasos", "pulg"], ["pulgadas", "milímetros"], ["hp", "kW"]]);
+  assert.deepEqual([words.print.name, words.print.text], ["cmd_Imprimir", "Imprimir"]);
+  assert.match(words.print.waits, /cálculo completo/);
   const button = core.formControls().find((c) => c.name === "cmd_Cadena");
   assert.equal(button.text, "Elegir cadena");
   assert.match(new core.Calculator(...kFullStop).help("cmd_Cadena"), /n\.º 40 a 160/);

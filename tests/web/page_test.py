@@ -13,7 +13,9 @@ port for the length of the run.
 """
 import functools
 import http.server
+import math
 import os
+import re
 import shutil
 import tempfile
 import threading
@@ -56,6 +58,9 @@ NO_CALCULATION = ("Todavía no hay ningún cálculo. Pulse «Cacular» en la ven
 FAILED_CALCULATION = ("El último cálculo se detuvo en un error. Corrija el dato y pulse "
                       "«Cacular» de nuevo: la cadena se elige con los resultados de un cálculo "
                       "completo.")
+# Why "Imprimir" waits, which the dialog says below either.
+PRINT_WAITS = ("«Imprimir» espera a un cálculo completo: la hoja de diseño recoge sus datos, sus "
+               "resultados y la cadena elegida para él.")
 # Where the page may be wider than the screen: inside the tables' own scrolling.
 OVERFLOW = """
     const wide = [...document.querySelectorAll('body *')]
@@ -397,7 +402,7 @@ class EnglishBrowser(PageCase):
         order = [TAB_ORDER[0]]
         for _ in TAB_ORDER[1:]:
             ActionChains(self.driver).send_keys(Keys.TAB).perform()
-            order.append(self.js("return document.activeElement.id"))
+            order.append(self.js("const e = document.activeElement; return e.id || e.className"))
         return order
 
     def test_tab_follows_the_page_order_at_every_width(self):
@@ -460,6 +465,11 @@ class EnglishBrowser(PageCase):
               return [e.id, help ? help.textContent : null, e.title];
             });""")
         for id, help, title in described:
+            # The distance box is described by the message beside it, which
+            # it has only for a text that gives no distance.
+            if id == "txt_Distancia":
+                self.assertEqual([help, title], ["", ""])
+                continue
             self.assertTrue(help, f"{id} has no help")
             self.assertEqual(help, title, id)
         self.assertIn("1.341", self.element("txt_Pm").get_attribute("title"))
@@ -477,12 +487,13 @@ class EnglishBrowser(PageCase):
         self.open()
         self.assertEqual(self.element("cmd_Cadena").text, "Elegir cadena")
         shown = self.selection()
-        self.assertEqual(shown, {"texts": [NO_CALCULATION], "rows": [], "typed": [], "carries": []})
+        self.assertEqual(shown, {"texts": [NO_CALCULATION, PRINT_WAITS], "rows": [], "typed": [],
+                                 "carries": []})
         self.assertEqual(self.text("cadena_caption"), "Selección de cadena")
         self.element("cmd_RegresarCadena").click()
         # The untouched lists stop the calculation before its first line.
         self.calculate()
-        self.assertEqual(self.selection()["texts"], [FAILED_CALCULATION])
+        self.assertEqual(self.selection()["texts"], [FAILED_CALCULATION, PRINT_WAITS])
         self.element("cmd_RegresarCadena").click()
 
         self.choose()
@@ -505,8 +516,21 @@ class EnglishBrowser(PageCase):
         self.assertIn("Con Paso 0.5, la cadena n.º 40 necesita 2 hileras: 8.56 hp, un 31.7\u00a0% "
                       "más que PD.", texts)
         self.assertIn("Reglas de diseño", texts)
-        self.assertTrue(texts[-1].startswith("Cadena real: 114 eslabones"), texts[-1])
-        self.assertIn("40.29 pasos", texts[-1])
+        # The real chain, beside the main window's L, then the drawing.
+        self.assertTrue(texts[-3].startswith("Cadena real: 114 eslabones"), texts[-3])
+        self.assertIn("40.29 pasos", texts[-3])
+        self.assertTrue(texts[-2].startswith("L = 114.00 pasos en la ventana principal"), texts[-2])
+        self.assertEqual(texts[-1], "Dibujo a escala de la transmisión")
+        # The new lines between the table and the rules, each once, in the
+        # desktop window's order: the chain's speed and lubrication, its pull
+        # and strength, the sprockets, the wear limit.
+        starts = ["Con 2 hileras, la cadena n.º 40 da 8.56 hp (6.39 kW) y corre a 625 ft/min",
+                  "Lubricación de la cadena n.º 40", "La cadena tira con F = 33000 · PD / v = 343.20 lbf",
+                  "La cadena n.º 40 con 2 hileras resiste", "Rueda motriz Z1, 20 dientes",
+                  "Rueda conducida Z2, 46 dientes", "Desgaste: cambie la cadena"]
+        found = [next(k for k, t in enumerate(texts) if t.startswith(start)) for start in starts]
+        self.assertEqual(found, sorted(found))
+        self.assertLess(found[-1], texts.index("Reglas de diseño"))
         self.assertFalse([t for t in texts if "nan" in t.lower() or "inf" in t.lower()])
         # The table is text: selected and copied as it reads.
         selected = self.js("""
@@ -524,7 +548,7 @@ class EnglishBrowser(PageCase):
 
         # A calculation that stops leaves nothing to choose for, until one completes.
         self.calculate(txt_Z1="0")
-        self.assertEqual(self.selection()["texts"], [FAILED_CALCULATION])
+        self.assertEqual(self.selection()["texts"], [FAILED_CALCULATION, PRINT_WAITS])
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.calculate(txt_Z1="20")
         self.assertEqual(self.selection()["typed"], [1])
@@ -541,7 +565,7 @@ class EnglishBrowser(PageCase):
         self.assertEqual(self.text("lbl_FS"), "=FS")
         self.assertEqual(self.element("txt_ne").get_attribute("value"), "750")
         self.assertTrue(self.js("return document.getElementById('frm_Cadena').matches(':modal')"))
-        self.assertEqual(self.text("txt_Seleccion"), NO_CALCULATION)
+        self.assertEqual(self.text("txt_Seleccion"), NO_CALCULATION + PRINT_WAITS)
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertIsNone(self.open_dialog())
         self.focus_goes_to("cmd_Cadena")
@@ -778,19 +802,18 @@ class KeptInputs(PageCase):
 
     def test_a_record_keeps_fields_it_does_not_know_and_bad_values_are_ignored(self):
         self.open()
-        # A later page's fields, say the selection dialog's, and values no
-        # control can hold.
+        # A later page's fields, and values no control can hold.
         self.js("""localStorage.setItem('rolvia.inputs.v1', JSON.stringify({
             inputs: {ne: '900', ns: 12, carga: 'Pesada', impulsor: 'Motor Electrico',
                      Z1: '9'.repeat(5000), x: 'y'},
-            selection: {power: 'kW'}}));""")
+            later: {power: 'kW'}}));""")
         self.driver.refresh()
         self.open(forget=False)
         values = self.js("return [...document.querySelectorAll('[data-input]')].map(e => e.value)")
         self.assertEqual(values, ["900", "325", "5", "(Seleccione Tipo de Carga)", "Motor Electrico",
                                   "20", ".5"])
         self.type("txt_ns", "400")
-        self.assertEqual(self.kept()["selection"], {"power": "kW"})
+        self.assertEqual(self.kept()["later"], {"power": "kW"})
         self.assertEqual(self.kept()["inputs"]["ns"], "400")
         for broken in ("{", "[1]", "null", '"text"', '{"inputs": 5}'):
             with self.subTest(record=broken):
@@ -873,6 +896,300 @@ class Links(PageCase):
         WebDriverWait(self.driver, 5).until(lambda d: self.form()[0] == "800")
         self.assertEqual(self.form()[3], "Ligera")
         self.assertEqual(self.text("status"), "")
+
+
+# The drive's geometry worked out again, for the chain selection's own
+# inputs: the length in pitches for a centre distance c, the even number of
+# links from L - 0.01, the exact centre distance for those links, and the
+# main window's diameters (with its 57.2957 degrees to the radian).
+def length_for(c, n1, n2):
+    return 2 * c + (n1 + n2) / 2 + (n2 - n1) ** 2 / (4 * math.pi ** 2 * c)
+
+
+def links_for(length):
+    return 2 * math.ceil((length - 0.01) / 2)
+
+
+def centre_for(links, n1, n2):
+    rest = links - (n1 + n2) / 2
+    return (rest + math.sqrt(rest ** 2 - 8 * ((n2 - n1) / (2 * math.pi)) ** 2)) / 4
+
+
+def pitch_diameter(pitch, teeth):
+    return pitch / math.sin(180 / teeth / 57.2957)
+
+
+def outside_diameter(pitch, teeth):
+    return pitch * (0.6 + 1 / math.tan(math.pi / teeth))
+
+
+# The drawing as the page drew it: its scale and size, each circle's centre
+# and radius, the chain's path, and its words.
+DRAWING = """
+    const svg = document.querySelector('#txt_Seleccion svg.drive');
+    if (!svg) return null;
+    const circles = (kind) => [...svg.querySelectorAll(`circle.${kind}`)].map(c =>
+      ['cx', 'cy', 'r'].map(a => Number(c.getAttribute(a))));
+    const chain = svg.querySelector('path.chain');
+    const box = svg.getBoundingClientRect();
+    return {scale: Number(svg.dataset.scale), width: Number(svg.getAttribute('width')),
+            height: Number(svg.getAttribute('height')), shown: [box.width, box.height],
+            drawn: svg.querySelector('circle.pitch').getBoundingClientRect().width,
+            pitch: circles('pitch'), outside: circles('outside'),
+            centres: svg.querySelectorAll('path.centre').length,
+            chain: chain && chain.getAttribute('d'),
+            title: svg.querySelector('title').textContent,
+            desc: svg.querySelector('desc').textContent,
+            labelledBy: svg.getAttribute('aria-labelledby').split(' ')
+              .map(id => document.getElementById(id).textContent),
+            role: svg.getAttribute('role'),
+            labels: [...svg.querySelectorAll('text')].map(t => [t.textContent, Number(t.getAttribute('x'))]),
+            caption: [...svg.parentElement.querySelectorAll('figcaption')].map(f => f.textContent)};"""
+
+
+class SelectionDialog(PageCase):
+    """The chain selection's own inputs on the page, in a Spanish browser:
+    the centre distance and the units, which change the dialog as they are
+    typed, and the drawing of the drive to scale."""
+    language = "es-ES"
+
+    def dialog_texts(self):
+        return self.js("return [...document.querySelectorAll('#txt_Seleccion p, #txt_Seleccion li')]"
+                       ".map(e => e.textContent)")
+
+    def chain_text(self):
+        return next((t for t in self.dialog_texts() if t.startswith("Cadena real")), None)
+
+    def calculated_dialog(self, **boxes):
+        self.open()
+        self.choose()
+        self.calculate(**boxes)
+        self.element("cmd_Cadena").click()
+        self.assertEqual(self.open_dialog(), "frm_Cadena")
+
+    def test_typing_a_distance_changes_the_dialog_at_once_and_enter_presses_nothing(self):
+        self.calculated_dialog()
+        self.assertTrue(self.chain_text().startswith("Cadena real: 114 eslabones"))
+        self.js("window.print = () => { window.printed = true; }")
+        box = self.element("txt_Distancia")
+        box.send_keys("30")
+        # No click: the page follows each key. 30 pitches: L = 93.57, 94 links, C = 30.22.
+        links = links_for(length_for(30, 20, 46))
+        exact = centre_for(links, 20, 46)
+        self.assertEqual(links, 94)
+        expected = (f"Cadena real a la distancia elegida, 30,00 pasos, 15,00 pulg (381,00 mm): L = "
+                    f"{length_for(30, 20, 46):.2f} pasos, así que 94 eslabones, el número par a partir "
+                    f"de L; la distancia entre centros exacta es de {exact:.2f} pasos, "
+                    f"{exact * 0.5:.2f} pulg ({exact * 12.7:.2f} mm).").replace(".", ",")
+        # (The words end with a full stop, which the comma format does not change.)
+        self.assertEqual(self.chain_text(), expected[:-1] + ".")
+        self.assertEqual(self.lines(), [l.replace(".", ",") for l in DEFAULT_LINES])
+        # Enter there closes nothing and presses nothing.
+        box.send_keys(Keys.ENTER)
+        self.assertEqual(self.open_dialog(), "frm_Cadena")
+        self.assertEqual(self.js("return document.activeElement.id"), "txt_Distancia")
+        self.assertIsNone(self.js("return window.printed || null"))
+        self.assertEqual(self.text("lbl_FS"), "FS= 1,3")
+        # A text that gives no distance: the message beside the box, which
+        # describes it, and no real chain nor drawing from it.
+        for text, message in (("3O", "La distancia entre centros no es un número: escriba solo el número, "
+                                     "como 30 o 39,37."),
+                              ("0", "La distancia entre centros debe ser mayor que 0.")):
+            with self.subTest(text=text):
+                self.type("txt_Distancia", text)
+                self.assertEqual(self.text("msg_Distancia"), message)
+                self.assertEqual(box.get_attribute("aria-describedby"), "msg_Distancia")
+                self.assertEqual(box.get_attribute("aria-invalid"), "true")
+                self.assertIsNone(self.chain_text())
+                self.assertIsNone(self.js(DRAWING))
+        # In millimetres of the pitch's unit, inches here: 300 "pulg".
+        self.type("txt_Distancia", "15")
+        Select(self.element("cbo_UnidadDistancia")).select_by_visible_text("pulg")
+        self.assertEqual(self.text("msg_Distancia"), "")
+        self.assertIsNone(box.get_attribute("aria-invalid"))
+        self.assertTrue(self.chain_text().startswith("Cadena real a la distancia elegida, 30,00 pasos"))
+        # Esc closes it, and so does "Regresar"; it opens again as it was left.
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertIsNone(self.open_dialog())
+        self.element("cmd_Cadena").click()
+        self.assertEqual(box.get_attribute("value"), "15")
+        self.assertTrue(self.chain_text().startswith("Cadena real a la distancia elegida, 30,00 pasos"))
+        self.element("cmd_RegresarCadena").click()
+        self.assertIsNone(self.open_dialog())
+
+    def chosen(self, id):
+        """The entry a list shows, open or not."""
+        return self.js("const l = document.getElementById(arguments[0]);"
+                       "return l.options[l.selectedIndex].textContent", id)
+
+    def units(self):
+        return self.js("""return Object.fromEntries(['txt_Pm', 'txt_Paso', 'lbl_Pd', 'lbl_D1', 'lbl_Cin']
+            .map(n => [n, document.querySelector(`[data-unit-of="${n}"]`).textContent]));""")
+
+    def test_paso_en_and_pm_en_choose_the_units_shown_and_are_kept_across_a_reload(self):
+        self.calculated_dialog()
+        self.assertEqual(self.units(), {"txt_Pm": "hp", "txt_Paso": "pulg", "lbl_Pd": "hp",
+                                        "lbl_D1": "pulg", "lbl_Cin": "pulg"})
+        Select(self.element("cbo_UnidadPm")).select_by_visible_text("kW")
+        Select(self.element("cbo_UnidadPaso")).select_by_visible_text("milímetros")
+        self.assertEqual(self.units(), {"txt_Pm": "kW", "txt_Paso": "mm", "lbl_Pd": "kW",
+                                        "lbl_D1": "mm", "lbl_Cin": "mm"})
+        self.assertEqual([o.text for o in Select(self.element("cbo_UnidadDistancia")).options],
+                         ["pasos", "mm"])
+        self.assertTrue(self.element("txt_Pm").get_attribute("title")
+                        .startswith("Pm: potencia del motor, en kW, según «Pm en»"))
+        # PD = 5 kW × 1,3 = 6,50 kW, 8,72 hp, rated in hp.
+        self.assertTrue(self.dialog_texts()[0].startswith("Se elige la cadena para PD = 6,50 kW (8,72 hp)"))
+        self.type("txt_Distancia", "500")
+        Select(self.element("cbo_UnidadDistancia")).select_by_visible_text("mm")
+        self.element("cmd_RegresarCadena").click()
+        # A size's pitch in inches turns "Paso en" back to inches at the next calculation.
+        self.element("cmd_Calcular").click()
+        self.assertEqual(self.chosen("cbo_UnidadPaso"), "pulgadas")
+        self.assertEqual(self.units()["txt_Paso"], "pulg")
+        self.calculate(txt_Paso="12,7")
+        self.assertEqual(self.chosen("cbo_UnidadPaso"), "milímetros")
+        kept = self.js("return JSON.parse(localStorage.getItem('rolvia.inputs.v1')).selection")
+        self.assertEqual(kept, {"distance": "500", "distanceUnit": 1, "pitchUnit": 1, "powerUnit": 1})
+        self.driver.refresh()
+        self.open(forget=False)
+        self.assertEqual([self.element("txt_Distancia").get_attribute("value"),
+                          *[self.chosen(id) for id in ("cbo_UnidadDistancia", "cbo_UnidadPaso", "cbo_UnidadPm")]],
+                         ["500", "mm", "milímetros", "kW"])
+        self.assertEqual(self.units()["txt_Pm"], "kW")
+        # A record of an older page has none; one no control can hold is not read.
+        for selection in (None, {"distance": 5, "distanceUnit": "mm", "pitchUnit": 2, "powerUnit": True},
+                          {"distance": "9" * 5000}):
+            with self.subTest(selection=selection):
+                self.js("""const r = JSON.parse(localStorage.getItem('rolvia.inputs.v1'));
+                           if (arguments[0] === null) delete r.selection; else r.selection = arguments[0];
+                           localStorage.setItem('rolvia.inputs.v1', JSON.stringify(r));""", selection)
+                self.driver.refresh()
+                self.open(forget=False)
+                self.assertEqual([self.element("txt_Distancia").get_attribute("value"),
+                                  *[self.chosen(id) for id in ("cbo_UnidadDistancia", "cbo_UnidadPaso", "cbo_UnidadPm")]],
+                                 ["", "pasos", "pulgadas", "hp"])
+                self.assertEqual(self.units()["txt_Pm"], "hp")
+
+    def assert_to_scale(self, drawn, pitch, teeth, centre):
+        """Each circle's radius is its diameter's half at the drawing's scale,
+        the centres are C apart at that scale, within a unit (a CSS pixel,
+        which the SVG's units are)."""
+        scale = drawn["scale"]
+        self.assertEqual(drawn["shown"], [drawn["width"], drawn["height"]])
+        self.assertAlmostEqual(drawn["drawn"], drawn["pitch"][0][2] * 2, delta=1)
+        for k, n in enumerate(teeth):
+            self.assertAlmostEqual(drawn["pitch"][k][2], pitch_diameter(pitch, n) / 2 * scale, delta=1)
+            self.assertAlmostEqual(drawn["outside"][k][2], outside_diameter(pitch, n) / 2 * scale, delta=1)
+            self.assertEqual(drawn["outside"][k][:2], drawn["pitch"][k][:2])
+        (x1, y1, _), (x2, y2, _) = drawn["pitch"]
+        self.assertEqual(y1, y2)
+        self.assertLess(x1, x2)  # the driving sprocket on the left
+        self.assertAlmostEqual(x2 - x1, centre * scale, delta=1)
+        self.assertEqual(drawn["centres"], 2)
+        # All of it in the space it has.
+        for x, y, r in drawn["outside"]:
+            self.assertTrue(0 <= x - r and x + r <= drawn["width"] and 0 <= y - r <= y + r <= drawn["height"])
+
+    def chain_path(self, drawn):
+        """The chain's path: its four ends of spans and its two arcs."""
+        numbers = [float(n) for n in re.findall(r"-?[\d.]+", drawn["chain"])]
+        commands = re.findall(r"[MLAZ]", drawn["chain"])
+        self.assertEqual(commands, ["M", "L", "A", "L", "A"])
+        m, l1, a1, l2, a2 = numbers[0:2], numbers[2:4], numbers[4:11], numbers[11:13], numbers[13:20]
+        return [m, l1, a1[5:7], l2, a2[5:7]], [a1[0], a2[0]]
+
+    def test_the_drawing_is_the_drive_to_scale_and_follows_the_distance(self):
+        for width in (1100, 360):
+            with self.subTest(width=width):
+                self.emulate(width, 900 if width > 500 else 740)
+                self.calculated_dialog()
+                drawn = self.js(DRAWING)
+                centre = centre_for(114, 20, 46) * 0.5
+                self.assert_to_scale(drawn, 0.5, (20, 46), centre)
+                # This drive is wider than it is tall: it fills the width, within its margins.
+                left = min(x - r for x, y, r in drawn["outside"])
+                right = max(x + r for x, y, r in drawn["outside"])
+                self.assertAlmostEqual(left, drawn["width"] - right, delta=1)
+                self.assertLess(left, 12)
+                # The chain: each span's ends on the pitch circles, and its arcs on them.
+                ends, radii = self.chain_path(drawn)
+                (x1, y1, r1), (x2, y2, r2) = drawn["pitch"]
+                for (x, y), (cx, cy, r) in zip(ends, [drawn["pitch"][k] for k in (0, 1, 1, 0, 0)]):
+                    self.assertAlmostEqual(math.hypot(x - cx, y - cy), r, delta=1)
+                self.assertEqual([round(r) for r in radii], [round(r2), round(r1)])
+                # Its words, from the core, and the same numbers for a screen reader.
+                self.assertEqual(drawn["role"], "img")
+                self.assertEqual(drawn["labelledBy"], [drawn["title"], drawn["desc"]])
+                self.assertEqual(drawn["title"], "Dibujo a escala de la transmisión")
+                labels = [text for text, x in drawn["labels"]]
+                self.assertEqual(labels, ["Abrazamiento 168,2°", "C = 20,14 pulg",
+                                          "Z1, motriz: 20 dientes, D1 = 3,20 pulg",
+                                          "Z2, conducida: 46 dientes, D2 = 7,33 pulg"])
+                for label in labels:
+                    self.assertIn(label.split(": ")[-1].replace("Abrazamiento ", ""), drawn["desc"])
+                # The wrap is on the smaller sprocket, Z1, on the left.
+                self.assertLess(drawn["labels"][0][1], (x1 + x2) / 2)
+                # It follows the distance as typed: 30 pitches, 94 links.
+                self.element("txt_Distancia").send_keys("30")
+                drawn = self.js(DRAWING)
+                self.assert_to_scale(drawn, 0.5, (20, 46), centre_for(94, 20, 46) * 0.5)
+                self.assertIn("C = 15,11 pulg", [text for text, x in drawn["labels"]])
+                self.element("cmd_RegresarCadena").click()
+
+    def test_an_increaser_and_an_overlap_are_drawn_as_they_are(self):
+        # 300 to 900 rpm with 45 teeth: Z2 = 15, the smaller, driven.
+        self.calculated_dialog(txt_ne="300", txt_ns="900", txt_Z1="45", txt_Paso="1")
+        drawn = self.js(DRAWING)
+        self.assert_to_scale(drawn, 1, (45, 15), centre_for(links_for(length_for(40, 45, 15)), 45, 15))
+        labels = dict((text.split(":")[0], x) for text, x in drawn["labels"])
+        self.assertIn("Z2, conducida, la menor", labels)
+        self.assertIn("Z1, motriz, la mayor", labels)
+        (x1, _, _), (x2, _, _) = drawn["pitch"]
+        wrap = next(x for text, x in drawn["labels"] if text.startswith("Abrazamiento"))
+        self.assertGreater(wrap, (x1 + x2) / 2)
+        # At 3 pitches the sprockets overlap: no chain, the circles as they
+        # are, and the selection's warning beside and in the words.
+        self.type("txt_Distancia", "3")
+        drawn = self.js(DRAWING)
+        self.assertIsNone(drawn["chain"])
+        centre = centre_for(links_for(length_for(3, 45, 15)), 45, 15)
+        self.assertLess(centre, (pitch_diameter(1, 45) + pitch_diameter(1, 15)) / 2)
+        self.assert_to_scale(drawn, 1, (45, 15), centre)
+        self.assertEqual(len(drawn["caption"]), 1)
+        self.assertTrue(drawn["caption"][0].startswith("Las ruedas se solapan"))
+        self.assertIn(drawn["caption"][0], self.dialog_texts())
+        self.assertTrue(drawn["desc"].endswith(drawn["caption"][0]))
+        self.element("cmd_RegresarCadena").click()
+
+    def test_the_dialog_on_a_phone_keyboard_only(self):
+        self.emulate(360, 740)
+        self.open()
+        self.choose()
+        self.element("cmd_Calcular").click()
+        # To the dialog's inputs by keyboard alone, past its close button.
+        self.element("cmd_Cadena").send_keys(Keys.ENTER)
+        self.assertEqual(self.open_dialog(), "frm_Cadena")
+        order = []
+        for _ in range(7):
+            order.append(self.js("const e = document.activeElement; return e.id || e.className"))
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(order[:5], ["close", "txt_Distancia", "cbo_UnidadDistancia", "cbo_UnidadPaso",
+                                     "cbo_UnidadPm"])
+        self.assertEqual(self.js(OVERFLOW), [360, []])
+        # Each list shows its whole text, and the controls stay on the screen.
+        lists = self.js("""return [...document.querySelectorAll('#frm_Cadena select')].map(list => {
+              const width = list.getBoundingClientRect().width;
+              list.style.setProperty('width', 'max-content', 'important');
+              const needed = list.getBoundingClientRect().width;
+              list.removeAttribute('style');
+              const r = list.getBoundingClientRect();
+              return [list.id, width >= needed - 0.5, r.left >= 0 && r.right <= innerWidth];
+            });""")
+        self.assertEqual(lists, [[id, True, True] for id in
+                                 ("cbo_UnidadDistancia", "cbo_UnidadPaso", "cbo_UnidadPm")])
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertIsNone(self.open_dialog())
 
 
 class Installable(PageCase):
@@ -1153,7 +1470,7 @@ class PhoneDialogsAndFonts(PageCase):
         """For each list: whether it is as wide as its widest entry, or its
         prompt, needs, which is its width when nothing else decides it."""
         return self.js("""
-            return [...document.querySelectorAll('select')].map(list => {
+            return [...document.querySelectorAll('select[data-input]')].map(list => {
               const width = list.getBoundingClientRect().width;
               const style = list.getAttribute('style');
               list.style.setProperty('width', 'max-content', 'important');
