@@ -214,7 +214,7 @@ function drawDrive(geometry, words, { width, font, tallest, id }) {
     const ends = geometry.chain.spans.map((span) => (smaller ? span.driven : span.driving));
     draw("path", { class: "wrap", d: `M${P(ends[0])}L${X(centre.x)} ${Y(centre.y)}L${P(ends[1])}` });
     const edge = smaller ? X(centre.x + centre.outsideRadius) : X(centre.x - centre.outsideRadius);
-    label(words.wrap, edge, top - line * 0.35, smaller ? "end" : "start",
+    label(words.wrap, edge, middle - centre.outsideRadius * scale - line * 0.35, smaller ? "end" : "start",
           smaller ? edge - margin : width - margin - edge);
   }
   // C between the centres, below the sprockets.
