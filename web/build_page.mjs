@@ -3,7 +3,7 @@
 
 // Writes the web page from its sources, at build time:
 //
-//   node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR ICON_SVG RSVG_CONVERT
+//   node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR ICON_SVG RSVG_CONVERT TERSER
 //
 // SOURCE_DIR holds index.html, rolvia.css, rolvia.js, early.js and sw.js;
 // CSV is the rating table of chain No. 80 (resources/tn80_ratings.csv);
@@ -12,7 +12,9 @@
 // folder to put on a web server (index.html, the stylesheet, the scripts,
 // the module, the app's manifest, its service worker and its icons, drawn
 // from ICON_SVG with RSVG_CONVERT) and rolvia.html, the same page in one
-// file that works when opened from disk, without a service worker.
+// file that works when opened from disk, without a service worker. Every
+// script and the stylesheet are written minified, the scripts by TERSER,
+// the folder of Debian's node-terser.
 //
 // The form (the boxes, the lists, the buttons and the result lines, with
 // their captions, defaults, Tab stops and bounds), the lists' entries, and
@@ -26,9 +28,9 @@ import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 
-const [sourceDir, csvPath, coreDir, outDir, iconSvg, rsvgConvert] = process.argv.slice(2);
-if (!rsvgConvert) {
-  console.error("usage: node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR ICON_SVG RSVG_CONVERT");
+const [sourceDir, csvPath, coreDir, outDir, iconSvg, rsvgConvert, terserDir] = process.argv.slice(2);
+if (!terserDir) {
+  console.error("usage: node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR ICON_SVG RSVG_CONVERT TERSER");
   process.exit(2);
 }
 
@@ -228,11 +230,35 @@ function drawIcons(svg, themeColour) {
 
 const require = createRequire(import.meta.url);
 const core = await require(join(coreDir, "rolvia_core_single.js"))();
+const terser = require(join(terserDir, "terser"));
+
+// The page's bytes are mostly what each visit fetches: its scripts are
+// shipped minified, compressed and with their local names shortened, and
+// its stylesheet without comments or spaces that mean nothing. The licence
+// stays on what carries the program's own code.
+const licence = "/* SPDX-License-Identifier: GPL-3.0-or-later */";
+async function minified(code, { module = false, preamble } = {}) {
+  const result = await terser.minify(code, {
+    module, compress: { passes: 2 }, mangle: true, format: { comments: false, preamble },
+  });
+  return `${result.code}\n`;
+}
+const minifiedCss = (text) =>
+  `${licence}\n` +
+  text
+    .replace(/\/\*[\s\S]*?\*\//g, "")
+    .replace(/\s+/g, " ")
+    .replace(/ ?([{};,]) ?/g, "$1")
+    .replace(/: /g, ":")
+    .replace(/;}/g, "}")
+    .trim() +
+  "\n";
+
 const template = readFileSync(join(sourceDir, "index.html"), "utf8");
-const css = readFileSync(join(sourceDir, "rolvia.css"), "utf8");
-const script = readFileSync(join(sourceDir, "rolvia.js"), "utf8");
+const css = minifiedCss(readFileSync(join(sourceDir, "rolvia.css"), "utf8"));
+const script = await minified(readFileSync(join(sourceDir, "rolvia.js"), "utf8"), { module: true, preamble: licence });
 // Without its licence header: it is written into every page's head.
-const early = readFileSync(join(sourceDir, "early.js"), "utf8").replace(/^(\/\/ SPDX[^\n]*\n)+\n?/, "");
+const early = (await minified(readFileSync(join(sourceDir, "early.js"), "utf8"))).trim();
 const icon = readFileSync(iconSvg, "utf8");
 
 const fill = (placeholders) =>
@@ -330,8 +356,10 @@ writeFileSync(
       '<script src="rolvia_core.js" defer></script>\n<script type="module" src="rolvia.js"></script>',
   }),
 );
-for (const file of ["rolvia.css", "rolvia.js"]) copyFileSync(join(sourceDir, file), join(outDir, file));
-for (const file of ["rolvia_core.js", "rolvia_core.wasm"]) copyFileSync(join(coreDir, file), join(outDir, file));
+writeFileSync(join(outDir, "rolvia.css"), css);
+writeFileSync(join(outDir, "rolvia.js"), script);
+writeFileSync(join(outDir, "rolvia_core.js"), await minified(readFileSync(join(coreDir, "rolvia_core.js"), "utf8")));
+copyFileSync(join(coreDir, "rolvia_core.wasm"), join(outDir, "rolvia_core.wasm"));
 
 // The service worker keeps what a visit fetches; the app's icons, which only
 // an installation fetches, it leaves to the browser.
@@ -342,9 +370,9 @@ for (const file of kept) digest.update(readFileSync(join(outDir, file)));
 const worker = readFileSync(join(sourceDir, "sw.js"), "utf8")
   .replace("@VERSION@", digest.digest("hex").slice(0, 16))
   .replace("@FILES@", JSON.stringify(kept.map((f) => (f === "index.html" ? "./" : f))));
-writeFileSync(join(outDir, "sw.js"), worker);
+writeFileSync(join(outDir, "sw.js"), await minified(worker));
 
-const singleCore = readFileSync(join(coreDir, "rolvia_core_single.js"), "utf8");
+const singleCore = await minified(readFileSync(join(coreDir, "rolvia_core_single.js"), "utf8"));
 const favicon = readFileSync(join(outDir, "favicon-32.png")).toString("base64");
 writeFileSync(
   join(outDir, "rolvia.html"),

@@ -1284,7 +1284,7 @@ class Installable(PageCase):
             with open(css, "a", encoding="utf-8") as f:
                 f.write("\n/* the next build */\n")
             with open(worker, "w", encoding="utf-8") as f:
-                f.write(old_worker.replace('const VERSION = "rolvia-', 'const VERSION = "rolvia-next-'))
+                f.write(re.sub(r'"rolvia-([0-9a-f]{16})"', r'"rolvia-next-\1"', old_worker, count=1))
             kept_css = "return fetch('rolvia.css').then(r => r.text())"
             # The visit after the new build still shows the old files, and
             # fetches the new ones in their place.
