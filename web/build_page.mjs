@@ -8,8 +8,9 @@
 // SOURCE_DIR holds index.html, rolvia.css, rolvia.js, early.js and sw.js;
 // CSV is the rating table of chain No. 80 (resources/tn80_ratings.csv);
 // CORE_DIR holds the compiled core: rolvia_core.js with rolvia_core.wasm,
-// and rolvia_core_single.js with the module inside it. OUT_DIR receives the
-// folder to put on a web server (index.html, the stylesheet, the scripts,
+// rolvia_core_single.js with the module inside it, and rolvia_core_build.js,
+// the same with the words the build writes into the page. OUT_DIR receives
+// the folder to put on a web server (index.html, the stylesheet, the scripts,
 // the module, the app's manifest, its service worker and its icons, drawn
 // from ICON_SVG with RSVG_CONVERT) and rolvia.html, the same page in one
 // file that works when opened from disk, without a service worker. Every
@@ -229,7 +230,7 @@ function drawIcons(svg, themeColour) {
 }
 
 const require = createRequire(import.meta.url);
-const core = await require(join(coreDir, "rolvia_core_single.js"))();
+const core = await require(join(coreDir, "rolvia_core_build.js"))();
 const terser = require(join(terserDir, "terser"));
 
 // The page's bytes are mostly what each visit fetches: its scripts are

@@ -1,21 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Rolvia developers
 
-// The core's JavaScript interface: the Calculator (web/calculator.h), and the
-// fixed words and the form's controls that the page's build writes into the
-// page:
-//
-//   core.formControls()  -> [{kind: "Frame", name: "Frame1", text: "datos de entrada", tab: 0,
-//                             bound: 0, inFrame: false, input: "", result: false,
-//                             action: "", hasHelp: false}, ...
-//                            {kind: "TextBox", name: "txt_ne", text: "750", tab: 1,
-//                             bound: 4096, inFrame: true, input: "ne", result: false,
-//                             action: "", hasHelp: true}, ...]
-//
-// A list's text is its prompt, and its entries come with their help:
-//
-//   {kind: "List", name: "cbo_Carga", text: "(Seleccione Tipo de Carga)", ...,
-//    entries: [{text: "Ligera", help: "Carga uniforme, sin choques: ..."}, ...]}
+// The core's JavaScript interface as the page calls it while it runs: the
+// Calculator (web/calculator.h), the units of the boxes and lines for the
+// units chosen, and the inputs as a link and back. What only the page's
+// build reads is in build_bindings.cpp, outside the module the page loads.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -25,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "session/input_link.h"
@@ -40,43 +28,14 @@
 #include "texts/rating_table_text.h"
 #include "texts/selection_texts.h"
 #include "web/calculator.h"
+#include "web/js_values.h"
 
 namespace rolvia {
 namespace {
 
 using emscripten::val;
 
-std::string Own(std::string_view text) { return std::string(text); }
-
-val Strings(const auto& texts) {
-  val array = val::array();
-  for (std::string_view text : texts) array.call<void>("push", Own(text));
-  return array;
-}
-
 std::string_view LabelName(ResultLabel label) { return ControlFor(label).name; }
-
-std::string_view ActionName(Action action) {
-  switch (action) {
-    case Action::Calculate: return "calculate";
-    case Action::ShowTable: return "table";
-    case Action::ChooseChain: return "chain";
-  }
-  return {};
-}
-
-std::string_view KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Frame: return "Frame";
-    case ControlKind::Caption: return "Caption";
-    case ControlKind::WrappedCaption: return "WrappedCaption";
-    case ControlKind::TextBox: return "TextBox";
-    case ControlKind::List: return "List";
-    case ControlKind::Button: return "Button";
-    case ControlKind::Result: return "Result";
-  }
-  return {};
-}
 
 InputTexts TextsOf(const val& texts) {
   InputTexts inputs;
@@ -328,53 +287,6 @@ val Calculator::TablePoint(const val& texts) const {
 
 namespace {
 
-val FormControls() {
-  val controls = val::array();
-  for (const FormControl& control : kMainForm) {
-    val entry = val::object();
-    entry.set("kind", Own(KindName(control.kind)));
-    entry.set("name", Own(control.name));
-    entry.set("text", Own(control.text));
-    entry.set("tab", control.tab);
-    entry.set("bound", control.bound);
-    entry.set("inFrame", control.in_frame);
-    const Input* input = std::get_if<Input>(&control.role);
-    entry.set("input", input ? Own(kInputKeys[static_cast<std::size_t>(*input)]) : std::string());
-    entry.set("result", std::holds_alternative<ResultLabel>(control.role));
-    const Action* action = std::get_if<Action>(&control.role);
-    entry.set("action", action ? Own(ActionName(*action)) : std::string());
-    entry.set("hasHelp", !control.help.empty());
-    val entries = val::array();
-    if (control.kind == ControlKind::List) {
-      const auto& texts = ListEntries(*input);
-      for (std::size_t k = 0; k < texts.size(); ++k) {
-        val listed = val::object();
-        listed.set("text", Own(texts[k]));
-        listed.set("help", Own(ListEntryHelp(*input, k)));
-        entries.call<void>("push", listed);
-      }
-    }
-    entry.set("entries", entries);
-    controls.call<void>("push", entry);
-  }
-  return controls;
-}
-
-std::string WindowTitle() { return Own(kMainWindowTitle); }
-
-// The words around the rating table, for the page's build.
-val RatingTableText() {
-  val text = val::object();
-  text.set("title", std::string(kRatingTitle));
-  text.set("subtitle", std::string(kRatingSubtitle));
-  text.set("speedHeader", std::string(kRatingSpeedHeader));
-  text.set("teethHeader", std::string(kRatingTeethHeader));
-  text.set("types", Strings(LubricationTypes()));
-  text.set("reading", Strings(RatingReading()));
-  text.set("note", std::string(kRatingNote));
-  return text;
-}
-
 // The unit beside each box and after each result line's number that has
 // one, by the control's name, for the units chosen: power 0 for hp and 1
 // for kW, pitch 0 for inches and 1 for mm.
@@ -387,28 +299,6 @@ val ControlUnits(int power, int pitch) {
     if (!unit.empty()) units.set(Own(control.name), Own(unit));
   }
   return units;
-}
-
-// The page's own words (texts/page_texts.h), for its build.
-val PageWords() {
-  val words = val::object();
-  words.set("title", Own(kPageTitle));
-  words.set("appName", Own(kAppName));
-  words.set("appShortName", Own(kAppShortName));
-  words.set("appDescription", Own(kAppDescription));
-  words.set("loading", Own(kLoading));
-  words.set("noWebAssembly", Own(kNoWebAssembly));
-  words.set("noCore", Own(kNoCore));
-  words.set("noScript", Own(kNoScript));
-  val copy = val::object();
-  copy.set("name", Own(kCopyLinkName));
-  copy.set("text", Own(kCopyLinkCaption));
-  copy.set("help", Own(kCopyLinkHelp));
-  words.set("copyLink", copy);
-  words.set("linkCopied", Own(kLinkCopied));
-  words.set("linkToCopy", Own(kLinkToCopy));
-  words.set("close", Own(kCloseDialog));
-  return words;
 }
 
 // The texts of the seven inputs as a link's fragment, and back: what a
@@ -428,31 +318,6 @@ val ReadLink(const std::string& fragment) {
   return result;
 }
 
-// The selection dialog's fixed words, for the page's build: its caption,
-// its buttons with their help, its inputs' captions and entries, the
-// distance's for a pitch in inches (the dialog's choice at first), and what
-// it says before any calculation.
-val SelectionWords() {
-  val words = val::object();
-  words.set("title", std::string(kSelectionTitle));
-  words.set("back", std::string(kSelectionBack));
-  words.set("distance", std::string(kDistanceCaption));
-  words.set("distanceUnit", Own(kDistanceUnitName));
-  words.set("distanceUnits", Strings(DistanceUnitEntries(PitchUnit::Inches)));
-  words.set("pitchUnit", std::string(kPitchUnitCaption));
-  words.set("pitchUnits", Strings(kPitchUnitEntries));
-  words.set("powerUnit", std::string(kPowerUnitCaption));
-  words.set("powerUnits", Strings(kPowerUnitEntries));
-  words.set("notice", NoCalculationText());
-  val print = val::object();
-  print.set("name", Own(kPrintName));
-  print.set("text", Own(kPrintCaption));
-  print.set("help", Own(kPrintHelp));
-  print.set("waits", Own(kPrintWaits));
-  words.set("print", print);
-  return words;
-}
-
 }  // namespace
 }  // namespace rolvia
 
@@ -469,12 +334,7 @@ EMSCRIPTEN_BINDINGS(rolvia_core) {
       .function("tablePoint", &rolvia::Calculator::TablePoint)
       .function("ratingCells", &rolvia::Calculator::RatingCells)
       .function("ratingReading", &rolvia::Calculator::RatingReading);
-  emscripten::function("formControls", &rolvia::FormControls);
-  emscripten::function("windowTitle", &rolvia::WindowTitle);
-  emscripten::function("ratingTableText", &rolvia::RatingTableText);
-  emscripten::function("selectionWords", &rolvia::SelectionWords);
   emscripten::function("controlUnits", &rolvia::ControlUnits);
-  emscripten::function("pageWords", &rolvia::PageWords);
   emscripten::function("link", &rolvia::Link);
   emscripten::function("readLink", &rolvia::ReadLink);
 }
