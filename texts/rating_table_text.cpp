@@ -34,16 +34,17 @@ std::array<std::string, 3> RatingReading(const NumberFormat& format) {
           "Paso de 1 pulgada, cadena simple (una hilera)"};
 }
 
-std::string RatingCellText(std::string_view written, const NumberFormat& format) {
-  std::string text;
-  for (const char c : written) {
-    if (c == '.') {
-      text += format.decimal;
-    } else {
-      text += c;
-    }
-  }
-  return text;
+std::string RatingCellText(int teeth, int rpm, const NumberFormat& format) {
+  const double hp = StrandRating(teeth, rpm, kChainNo80.pitch);
+  int decimals = hp >= 100 ? 0 : hp >= 10 ? 1 : hp >= 1 ? 2 : hp >= 0.1 ? 3 : 4;
+  long long digits = std::llround(hp * std::pow(10, decimals));
+  // 9.996 rounds to 10.00: one figure too many.
+  if (decimals > 0 && digits >= 1000) digits = std::llround(hp * std::pow(10, --decimals));
+  std::string text = std::to_string(digits);
+  if (decimals == 0) return text;
+  const auto places = static_cast<std::size_t>(decimals);
+  if (text.size() <= places) text.insert(0, places + 1 - text.size(), '0');
+  return text.insert(text.size() - places, format.decimal);
 }
 
 }  // namespace rolvia

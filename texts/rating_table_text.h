@@ -5,7 +5,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "calc/chain_rating.h"
 #include "calc/number_format.h"
@@ -38,10 +37,14 @@ std::array<std::string, 3> RatingReading(const NumberFormat& format = {".", ","}
 // One kW in hp to three decimals, as the texts give it: "1.341".
 std::string HpInOneKilowatt(const NumberFormat& format);
 
-// A rating as the data file writes it (resources/tn80_ratings.csv, with a
-// full stop), in the user's number format, as the picture draws it:
-//   RatingCellText("37.0", {",", "."}) == "37,0"; RatingCellText("1220", ...) == "1220"
-std::string RatingCellText(std::string_view written, const NumberFormat& format);
+// One cell of the table: the rating of one strand of chain No. 80 whose
+// smaller sprocket has `teeth` teeth at `rpm`, to three significant figures
+// with their trailing zeros, in the user's number format, as the data file
+// writes it with a full stop (resources/tn80_ratings.csv, which the
+// desktop's picture is drawn from) and the page shows it:
+//   RatingCellText(9, 10, {",", "."}) == "0,341"   RatingCellText(20, 700, ...) == "37,0"
+//   RatingCellText(45, 3000, ...) == "133"
+std::string RatingCellText(int teeth, int rpm, const NumberFormat& format);
 
 inline constexpr char kRatingNote[] =
     "Las líneas gruesas separan los tipos de lubricación. Potencia: el menor de los límites de "

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // What the page's build writes into the page, from the core: the form's
-// controls, the fixed words of the page, of the rating table and of the
-// chain selection. Linked into the build's own module (and the tests'),
+// controls, the fixed words of the page, of the rating table (with its
+// speeds) and of the chain selection. Linked into the build's own module (and the tests'),
 // never into the one the page loads, which has no use for them:
 //
 //   core.formControls()  -> [{kind: "Frame", name: "Frame1", text: "datos de entrada", tab: 0,
@@ -26,6 +26,7 @@
 #include <string_view>
 #include <variant>
 
+#include "calc/tn80_table.h"
 #include "session/input_link.h"
 #include "texts/control_help.h"
 #include "texts/main_form.h"
@@ -102,6 +103,9 @@ val RatingTableText() {
   text.set("subtitle", std::string(kRatingSubtitle));
   text.set("speedHeader", std::string(kRatingSpeedHeader));
   text.set("teethHeader", std::string(kRatingTeethHeader));
+  val speeds = val::array();
+  for (const int rpm : kTableSpeeds) speeds.call<void>("push", rpm);
+  text.set("speeds", speeds);
   text.set("types", Strings(LubricationTypes()));
   text.set("reading", Strings(RatingReading()));
   text.set("note", std::string(kRatingNote));

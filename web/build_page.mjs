@@ -3,10 +3,9 @@
 
 // Writes the web page from its sources, at build time:
 //
-//   node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR ICON_SVG RSVG_CONVERT TERSER
+//   node build_page.mjs SOURCE_DIR CORE_DIR OUT_DIR ICON_SVG RSVG_CONVERT TERSER
 //
 // SOURCE_DIR holds index.html, rolvia.css, rolvia.js, early.js and sw.js;
-// CSV is the rating table of chain No. 80 (resources/tn80_ratings.csv);
 // CORE_DIR holds the compiled core: rolvia_core.js with rolvia_core.wasm,
 // rolvia_core_single.js with the module inside it, and rolvia_core_build.js,
 // the same with the words the build writes into the page. OUT_DIR receives
@@ -21,7 +20,8 @@
 // their captions, defaults, Tab stops and bounds), the lists' entries, and
 // the chain selection's caption and button come from the core itself, from
 // the table the desktop's window is built from, so that the page shows the
-// desktop's controls; the rating table becomes a real HTML table.
+// desktop's controls; the rating table becomes a real HTML table, whose
+// cells the page writes from the core.
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -29,31 +29,20 @@ import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 
-const [sourceDir, csvPath, coreDir, outDir, iconSvg, rsvgConvert, terserDir] = process.argv.slice(2);
+const [sourceDir, coreDir, outDir, iconSvg, rsvgConvert, terserDir] = process.argv.slice(2);
 if (!terserDir) {
-  console.error("usage: node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR ICON_SVG RSVG_CONVERT TERSER");
+  console.error("usage: node build_page.mjs SOURCE_DIR CORE_DIR OUT_DIR ICON_SVG RSVG_CONVERT TERSER");
   process.exit(2);
 }
 
 const escapeHtml = (text) =>
   text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 
-// The rating table: one row per tooth count, one column per speed, each cell
-// shaded by its lubrication type, with a heavy line where the type changes
-// to the right of a cell or below it, as in the desktop's picture, whose
-// words it shares.
-function ratingTable(csv, words) {
-  const rows = csv.trim().split(/\r?\n/).slice(1).map((line) => line.split(","));
-  const teeth = [...new Set(rows.map((r) => Number(r[0])))];
-  const speeds = [...new Set(rows.map((r) => Number(r[1])))];
-  const cell = new Map(rows.map(([z, rpm, hp, type]) => [`${z}/${rpm}`, { hp, type }]));
-  const types = { I: 1, II: 2, III: 3 };
-  const at = (z, rpm) => {
-    const found = cell.get(`${z}/${rpm}`);
-    if (!found || !(found.type in types)) throw new Error(`${csvPath}: no cell for ${z} teeth at ${rpm} rpm`);
-    return found;
-  };
-
+// The rating table: its title, its header with the speeds, and the legend,
+// in the desktop's picture's words. Its rows, one per tooth count, each cell
+// shaded by its lubrication type, the page writes from the core when the
+// table is first shown, in the user's number format.
+function ratingTable(words) {
   const out = [];
   // The title stays in view where the table scrolls sideways, on a phone.
   out.push(`<p class="table-title" id="tn80_title">${escapeHtml(words.title)}<span>${escapeHtml(words.subtitle)}</span></p>`);
@@ -61,23 +50,10 @@ function ratingTable(csv, words) {
   out.push('<table class="tn80" id="tn80_table" aria-labelledby="tn80_title">');
   out.push(
     `<thead><tr><th rowspan="2" scope="col">${escapeHtml(words.teethHeader.replace("\n", " "))}</th>` +
-      `<th colspan="${speeds.length}" scope="colgroup">${escapeHtml(words.speedHeader)}</th></tr>`,
+      `<th colspan="${words.speeds.length}" scope="colgroup">${escapeHtml(words.speedHeader)}</th></tr>`,
   );
-  out.push(`<tr>${speeds.map((s) => `<th scope="col">${s}</th>`).join("")}</tr></thead>`);
-  out.push("<tbody>");
-  teeth.forEach((z, r) => {
-    const cells = speeds.map((rpm, c) => {
-      const { hp, type } = at(z, rpm);
-      const classes = [];
-      if (types[type] > 1) classes.push(`z${types[type]}`);
-      if (c + 1 < speeds.length && at(z, speeds[c + 1]).type !== type) classes.push("r");
-      if (r + 1 < teeth.length && at(teeth[r + 1], rpm).type !== type) classes.push("b");
-      const attribute = classes.length ? ` class="${classes.join(" ")}"` : "";
-      return `<td${attribute}>${escapeHtml(hp)}</td>`;
-    });
-    out.push(`<tr><th scope="row">${z}</th>${cells.join("")}</tr>`);
-  });
-  out.push("</tbody></table></div>");
+  out.push(`<tr>${words.speeds.map((s) => `<th scope="col">${s}</th>`).join("")}</tr></thead>`);
+  out.push("<tbody></tbody></table></div>");
   const swatches = ["swatch", "swatch z2", "swatch z3"];
   out.push(
     '<div class="legend"><ul>' +
@@ -309,7 +285,7 @@ const common = {
     `<button id="${selection.print.name}" type="button" disabled aria-describedby="msg_Imprimir" ` +
     `title="${escapeHtml(selection.print.waits)}" data-help-text="${escapeHtml(selection.print.help)}" ` +
     `data-waits="${escapeHtml(selection.print.waits)}">${escapeHtml(selection.print.text)}</button>`,
-  TN80_TABLE: ratingTable(readFileSync(csvPath, "utf8"), core.ratingTableText()),
+  TN80_TABLE: ratingTable(core.ratingTableText()),
 };
 
 mkdirSync(outDir, { recursive: true });

@@ -112,10 +112,12 @@ namespace rolvia {
 //   with Paso 1: {cell: {teeth: 20, rpm: 700}, stale: false,
 //                 text: "Casilla marcada: la más cercana, ..."}
 //
-// The No. 80 table's words and cells in the user's number format, for a
-// page whose table was written with full stops:
+// The No. 80 table's rows, one per tooth count, its cells in the user's
+// number format, with each cell's lubrication type, 1 to 3; and the words
+// beside it that have a number:
 //
-//   calculator.ratingCells(["0.341", "37.0", "1220"]) -> ["0,341", "37,0", "1220"]
+//   calculator.ratingTable() -> [{teeth: 9, cells: ["0,341", "0,778", "1,45", ...],
+//                                 types: [1, 1, 1, ...]}, ..., {teeth: 45, ...}]
 //   calculator.ratingReading() -> ["Potencias en hp ...", "Compare PD en hp: 1 kW = 1,341 hp", ...]
 class Calculator {
  public:
@@ -129,7 +131,7 @@ class Calculator {
   emscripten::val SetDialogInputs(const emscripten::val& inputs, const emscripten::val& texts);
   emscripten::val Sheet(const emscripten::val& texts, int year, int month, int day) const;
   emscripten::val TablePoint(const emscripten::val& texts) const;
-  emscripten::val RatingCells(const emscripten::val& written) const;
+  emscripten::val RatingTable() const;
   emscripten::val RatingReading() const;
 
   const DriveSession& session() const { return session_; }

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "calc/chain_rating.h"
+#include "calc/tn80_table.h"
 #include "session/input_link.h"
 #include "texts/control_help.h"
 #include "texts/control_units.h"
@@ -259,13 +261,22 @@ val Calculator::Sheet(const val& texts, int year, int month, int day) const {
   return result;
 }
 
-val Calculator::RatingCells(const val& written) const {
-  val cells = val::array();
-  const auto count = written["length"].as<std::size_t>();
-  for (std::size_t k = 0; k < count; ++k) {
-    cells.call<void>("push", RatingCellText(written[k].as<std::string>(), session_.format()));
+val Calculator::RatingTable() const {
+  val rows = val::array();
+  for (const int teeth : kTableTeeth) {
+    val cells = val::array();
+    val types = val::array();
+    for (const int rpm : kTableSpeeds) {
+      cells.call<void>("push", RatingCellText(teeth, rpm, session_.format()));
+      types.call<void>("push", static_cast<int>(LubricationFor(kChainNo80, teeth, rpm)) + 1);
+    }
+    val row = val::object();
+    row.set("teeth", teeth);
+    row.set("cells", cells);
+    row.set("types", types);
+    rows.call<void>("push", row);
   }
-  return cells;
+  return rows;
 }
 
 val Calculator::RatingReading() const { return Strings(rolvia::RatingReading(session_.format())); }
@@ -332,7 +343,7 @@ EMSCRIPTEN_BINDINGS(rolvia_core) {
       .function("setSelectionInputs", &rolvia::Calculator::SetDialogInputs)
       .function("sheet", &rolvia::Calculator::Sheet)
       .function("tablePoint", &rolvia::Calculator::TablePoint)
-      .function("ratingCells", &rolvia::Calculator::RatingCells)
+      .function("ratingTable", &rolvia::Calculator::RatingTable)
       .function("ratingReading", &rolvia::Calculator::RatingReading);
   emscripten::function("controlUnits", &rolvia::ControlUnits);
   emscripten::function("link", &rolvia::Link);

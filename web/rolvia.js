@@ -243,7 +243,6 @@ class Page {
         keepInputs(this.texts());
       });
     }
-    this.localiseTable();
     // The chain selection's own inputs, kept from the last visit, as the
     // desktop's session keeps them from one opening to the next.
     this.calculator.setSelectionInputs(keptChoice(), this.texts());
@@ -331,14 +330,24 @@ class Page {
     });
   }
 
-  // The No. 80 table is written with full stops; in another number format
-  // its cells and its kW-to-hp line are written again, by the core.
-  localiseTable() {
-    if (this.format.decimal === ".") return;
-    const cells = [...byId("tn80_table").tBodies[0].querySelectorAll("td")];
-    const texts = this.calculator.ratingCells(cells.map((c) => c.textContent));
-    cells.forEach((cell, k) => {
-      cell.textContent = texts[k];
+  // The No. 80 table's rows, from the core, in the user's number format,
+  // each cell shaded by its lubrication type with a heavy line where the
+  // type changes to its right or below it, as in the desktop's picture; and
+  // its kW-to-hp line in that format. Written when the table is first shown.
+  writeTable() {
+    const body = byId("tn80_table").tBodies[0];
+    if (body.rows.length) return;
+    const rows = this.calculator.ratingTable();
+    rows.forEach(({ teeth, cells, types }, r) => {
+      const line = body.insertRow();
+      add(line, "th", `${teeth}`).scope = "row";
+      cells.forEach((text, c) => {
+        const type = types[c];
+        const cell = add(line, "td", text);
+        if (type > 1) cell.classList.add(`z${type}`);
+        if (types[c + 1] && types[c + 1] !== type) cell.classList.add("r");
+        if (rows[r + 1] && rows[r + 1].types[c] !== type) cell.classList.add("b");
+      });
     });
     const reading = this.calculator.ratingReading();
     document.querySelectorAll(".legend .reading p").forEach((p, k) => {
@@ -448,6 +457,7 @@ class Page {
   // The No. 80 table's cell nearest the drive, with its row's teeth and its
   // column's speed, and the sentence beside the legend.
   markTable() {
+    this.writeTable();
     const point = this.calculator.tablePoint(this.texts());
     const table = byId("tn80_table");
     for (const marked of table.querySelectorAll(".mark, .mark-line")) {

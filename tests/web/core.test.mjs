@@ -6,6 +6,7 @@
 //   ROLVIA_CORE=build/.../rolvia_core_single.js node --test tests/web/core.test.mjs
 
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { test } from "node:test";
 
@@ -677,15 +678,28 @@ test("the inputs as a link's fragment and back, through the core", () => {
   assert.deepEqual(core.readLink(""), { inputs: {}, notice: "" });
 });
 
-test("the No. 80 table's cells and kW line in the calculator's format", () => {
-  const cases = [
-    [kFullStop, ["0.341", "37.0", "133"], "Compare PD en hp: 1 kW = 1.341 hp"],
-    [kComma, ["0,341", "37,0", "133"], "Compare PD en hp: 1 kW = 1,341 hp"],
-  ];
-  for (const [format, cells, kilowatt] of cases) {
+// Every cell against the data file the desktop's picture is drawn from,
+// and each cell's lubrication type against the chain's speed, p N n / 12
+// ft/min for p = 1 in: type I up to 170, II up to 1500, III above.
+test("the No. 80 table's cells, types and kW line in the calculator's format", () => {
+  const csv = readFileSync(new URL("../../resources/tn80_ratings.csv", import.meta.url), "utf8");
+  const data = csv.trim().split("\n").slice(1).map((line) => line.split(","));
+  for (const [format, kilowatt] of [[kFullStop, "1 kW = 1.341 hp"], [kComma, "1 kW = 1,341 hp"]]) {
     const calculator = new core.Calculator(...format);
-    assert.deepEqual(calculator.ratingCells(["0.341", "37.0", "133"]), cells, format[0]);
-    assert.equal(calculator.ratingReading()[1], kilowatt, format[0]);
+    const rows = calculator.ratingTable();
+    const cells = rows.flatMap(({ teeth, cells, types }) =>
+      cells.map((text, k) => [teeth, core.ratingTableText().speeds[k], text, types[k]]));
+    assert.equal(cells.length, data.length);
+    cells.forEach(([teeth, rpm, text, type], k) => {
+      const [z, n, hp, lubrication] = data[k];
+      const speed = (teeth * rpm) / 12;
+      const expected = speed <= 170 ? 1 : speed <= 1500 ? 2 : 3;
+      assert.deepEqual([teeth, rpm, text, type], [Number(z), Number(n), hp.replace(".", format[0]), expected],
+                       `${format[0]}: row ${k}`);
+      assert.equal(["I", "II", "III"][type - 1], lubrication, `row ${k}`);
+    });
+    assert.equal(calculator.ratingReading()[1], `Compare PD en hp: ${kilowatt}`, format[0]);
+    calculator.delete();
   }
 });
 

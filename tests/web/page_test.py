@@ -29,6 +29,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PAGE = os.environ.get("ROLVIA_PAGE", "build/test/web")
+# The No. 80 table's data, which the desktop's picture is drawn from.
+CSV = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../resources/tn80_ratings.csv")
 # axe-core's script, which install_axe.sh puts in the test build; without
 # it the audit is skipped, except in CI.
 AXE = os.environ.get("ROLVIA_AXE", "")
@@ -391,6 +393,28 @@ class EnglishBrowser(PageCase):
         self.assertGreater(shape[3], 0)
         self.assertGreater(shape[4], 0)
         self.assertEqual(shape[5:], ["0.341", "TH"])  # 9 teeth at 10 rpm
+        # Every cell is the data file's, the desktop picture's, shaded by its
+        # type, with the heavy lines where the type changes to its right or below.
+        shown = self.js("""
+            const t = document.getElementById('tn80_table');
+            const speeds = [...t.tHead.rows[1].cells].map(c => c.textContent);
+            return [...t.tBodies[0].rows].flatMap(r => [...r.cells].slice(1).map((c, k) =>
+              [r.cells[0].textContent, speeds[k], c.textContent, c.className]));""")
+        with open(CSV, encoding="utf-8") as f:
+            data = [line.split(",") for line in f.read().split()[1:]]
+        types = {(teeth, rpm): lubrication for teeth, rpm, hp, lubrication in data}
+        teeth = sorted({int(d[0]) for d in data})
+        speeds = sorted({int(d[1]) for d in data})
+        for (z, rpm, hp, lubrication), (shown_z, shown_rpm, text, classes) in zip(data, shown):
+            r, c = teeth.index(int(z)), speeds.index(int(rpm))
+            expected = {"II": {"z2"}, "III": {"z3"}}.get(lubrication, set())
+            if c + 1 < len(speeds) and types[(z, str(speeds[c + 1]))] != lubrication:
+                expected.add("r")
+            if r + 1 < len(teeth) and types[(str(teeth[r + 1]), rpm)] != lubrication:
+                expected.add("b")
+            self.assertEqual([shown_z, shown_rpm, text, set(classes.split())],
+                             [z, rpm, hp, expected])
+        self.assertEqual(len(shown), len(data))
         legend = self.js("return document.querySelector('.legend').textContent")
         for type in ("Tipo I:", "Tipo II:", "Tipo III:"):
             self.assertIn(type, legend)
