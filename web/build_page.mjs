@@ -202,8 +202,12 @@ function drawIcons(svg, themeColour) {
     `<rect width="64" height="64" fill="${themeColour}"/>` +
     `<svg x="6.4" y="6.4" width="51.2" height="51.2" viewBox="0 0 64 64">${inner}</svg></svg>`;
   draw(masked, 512, "icon-maskable-512.png");
-  draw(svg, 32, "favicon-32.png");
 }
+
+// The favicon is the program's icon itself, without its comments and the
+// spaces between its elements: under half the bytes of a 32 px picture.
+const faviconSvg = (svg) =>
+  svg.replace(/<\?xml[^>]*>\s*/, "").replace(/<!--[\s\S]*?-->\s*/g, "").replace(/>\s+</g, "><").trim();
 
 const require = createRequire(import.meta.url);
 const core = await require(join(coreDir, "rolvia_core_build.js"))();
@@ -216,7 +220,7 @@ const terser = require(join(terserDir, "terser"));
 const licence = "/* SPDX-License-Identifier: GPL-3.0-or-later */";
 async function minified(code, { module = false, preamble } = {}) {
   const result = await terser.minify(code, {
-    module, compress: { passes: 2 }, mangle: true, format: { comments: false, preamble },
+    module, ecma: 2020, compress: { passes: 3 }, mangle: true, format: { comments: false, preamble },
   });
   return `${result.code}\n`;
 }
@@ -238,11 +242,16 @@ const script = await minified(readFileSync(join(sourceDir, "rolvia.js"), "utf8")
 const early = (await minified(readFileSync(join(sourceDir, "early.js"), "utf8"))).trim();
 const icon = readFileSync(iconSvg, "utf8");
 
+// The page from its template, without the template's comments (but its
+// licence) and its indentation, which no reader of the page sees.
 const fill = (placeholders) =>
-  template.replace(/@([A-Z0-9_]+)@/g, (match, name) => {
-    if (!(name in placeholders)) throw new Error(`index.html: unknown placeholder ${match}`);
-    return placeholders[name];
-  });
+  template
+    .replace(/<!--(?! SPDX)[\s\S]*?-->\n?/g, "")
+    .replace(/^ +/gm, "")
+    .replace(/@([A-Z0-9_]+)@/g, (match, name) => {
+      if (!(name in placeholders)) throw new Error(`index.html: unknown placeholder ${match}`);
+      return placeholders[name];
+    });
 
 // The icon's blue and its light grey.
 const [themeColour, backgroundColour] = ["#1d5a85", "#e9eef2"];
@@ -290,6 +299,7 @@ const common = {
 
 mkdirSync(outDir, { recursive: true });
 drawIcons(icon, themeColour);
+writeFileSync(join(outDir, "favicon.svg"), `${faviconSvg(icon)}\n`);
 const manifest = {
   name: words.appName,
   short_name: words.appShortName,
@@ -308,7 +318,7 @@ const manifest = {
     { src: "icon-maskable-512.png", sizes: "512x512", type: "image/png", purpose: "maskable" },
   ],
 };
-writeFileSync(join(outDir, "manifest.webmanifest"), `${JSON.stringify(manifest, null, 1)}\n`);
+writeFileSync(join(outDir, "manifest.webmanifest"), `${JSON.stringify(manifest)}\n`);
 
 writeFileSync(
   join(outDir, "index.html"),
@@ -322,7 +332,7 @@ writeFileSync(
       "style-src 'self'; connect-src 'self'; img-src 'self'; manifest-src 'self'; worker-src 'self'; " +
       "base-uri 'none'",
     ICONS:
-      '<link rel="icon" href="favicon-32.png" sizes="32x32" type="image/png">\n' +
+      '<link rel="icon" href="favicon.svg" type="image/svg+xml">\n' +
       '<link rel="apple-touch-icon" href="icon-192.png">\n' +
       '<link rel="manifest" href="manifest.webmanifest">',
     // The module is asked for at once, not only once the scripts have run.
@@ -341,7 +351,7 @@ copyFileSync(join(coreDir, "rolvia_core.wasm"), join(outDir, "rolvia_core.wasm")
 // The service worker keeps what a visit fetches; the app's icons, which only
 // an installation fetches, it leaves to the browser.
 const kept = ["index.html", "rolvia.css", "rolvia.js", "rolvia_core.js", "rolvia_core.wasm",
-              "manifest.webmanifest", "favicon-32.png"];
+              "manifest.webmanifest", "favicon.svg"];
 const digest = createHash("sha256");
 for (const file of kept) digest.update(readFileSync(join(outDir, file)));
 const worker = readFileSync(join(sourceDir, "sw.js"), "utf8")
@@ -350,7 +360,7 @@ const worker = readFileSync(join(sourceDir, "sw.js"), "utf8")
 writeFileSync(join(outDir, "sw.js"), await minified(worker));
 
 const singleCore = await minified(readFileSync(join(coreDir, "rolvia_core_single.js"), "utf8"));
-const favicon = readFileSync(join(outDir, "favicon-32.png")).toString("base64");
+const favicon = Buffer.from(readFileSync(join(outDir, "favicon.svg"))).toString("base64");
 writeFileSync(
   join(outDir, "rolvia.html"),
   fill({
@@ -361,7 +371,7 @@ writeFileSync(
     CSP:
       "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; " +
       "style-src 'unsafe-inline'; connect-src data:; img-src data:; base-uri 'none'",
-    ICONS: `<link rel="icon" href="data:image/png;base64,${favicon}" sizes="32x32" type="image/png">`,
+    ICONS: `<link rel="icon" href="data:image/svg+xml;base64,${favicon}" type="image/svg+xml">`,
     STYLE: `<style>\n${inline("style", css)}</style>`,
     SCRIPTS:
       `<script>\n${inline("script", singleCore)}</script>\n` +

@@ -55,54 +55,54 @@ UnitChoice UnitsOf(const DriveSession& session) {
 
 val Point(const PlanePoint& point) {
   val out = val::object();
-  out.set("x", point.x);
-  out.set("y", point.y);
+  SetNumber(out, "x", point.x);
+  SetNumber(out, "y", point.y);
   return out;
 }
 
 // The drive to scale, in the pitch's unit, as calc/drive_geometry.h gives it.
 val GeometryOf(const DriveGeometry& geometry) {
   val out = val::object();
-  out.set("unit", std::string(UnitSymbol(geometry.unit)));
-  out.set("a", geometry.a);
+  Set(out, "unit", std::string(UnitSymbol(geometry.unit)));
+  SetNumber(out, "a", geometry.a);
   val sprockets = val::array();
   for (const SprocketCircle& circle : geometry.sprockets) {
     val sprocket = Point(circle.centre);
-    sprocket.set("teeth", circle.teeth);
-    sprocket.set("pitchRadius", circle.pitch_radius);
-    sprocket.set("outsideRadius", circle.outside_radius);
-    sprockets.call<void>("push", sprocket);
+    SetNumber(sprocket, "teeth", circle.teeth);
+    SetNumber(sprocket, "pitchRadius", circle.pitch_radius);
+    SetNumber(sprocket, "outsideRadius", circle.outside_radius);
+    Push(sprockets, sprocket);
   }
-  out.set("sprockets", sprockets);
+  Set(out, "sprockets", sprockets);
   val chain = val::null();
   if (geometry.chain) {
     chain = val::object();
     val spans = val::array();
     for (const ChainSpan& span : geometry.chain->spans) {
       val drawn = val::object();
-      drawn.set("driving", Point(span.driving));
-      drawn.set("driven", Point(span.driven));
-      spans.call<void>("push", drawn);
+      Set(drawn, "driving", Point(span.driving));
+      Set(drawn, "driven", Point(span.driven));
+      Push(spans, drawn);
     }
-    chain.set("spans", spans);
+    Set(chain, "spans", spans);
     val wrap = val::array();
-    for (const double degrees : geometry.chain->wrap_degrees) wrap.call<void>("push", degrees);
-    chain.set("wrap", wrap);
-    chain.set("spanLength", geometry.chain->span_length);
+    for (const double degrees : geometry.chain->wrap_degrees) PushNumber(wrap, degrees);
+    Set(chain, "wrap", wrap);
+    SetNumber(chain, "spanLength", geometry.chain->span_length);
   }
-  out.set("chain", chain);
+  Set(out, "chain", chain);
   return out;
 }
 
 val DrawingOf(const DriveGeometry& geometry, const NumberFormat& format) {
   const DrawingTexts texts = DrawingTextsOf(geometry, format);
   val out = val::object();
-  out.set("title", texts.title);
-  out.set("sprockets", Strings(texts.sprockets));
-  out.set("wrap", texts.wrap);
-  out.set("centre", texts.centre);
-  out.set("overlap", texts.overlap);
-  out.set("description", texts.description);
+  Set(out, "title", texts.title);
+  Set(out, "sprockets", Strings(texts.sprockets));
+  Set(out, "wrap", texts.wrap);
+  Set(out, "centre", texts.centre);
+  Set(out, "overlap", texts.overlap);
+  Set(out, "description", texts.description);
   return out;
 }
 
@@ -110,11 +110,11 @@ int Place(bool second) { return second ? 1 : 0; }
 
 val InputsOf(const SelectionInputs& inputs) {
   val out = val::object();
-  out.set("distance", inputs.distance);
-  out.set("distanceUnit", Place(inputs.distance_unit == DistanceUnit::PasoUnit));
-  out.set("pitchUnit", Place(inputs.pitch_unit == PitchUnit::Millimetres));
-  out.set("powerUnit", Place(inputs.power_unit == PowerUnit::Kilowatts));
-  out.set("distanceUnits", Strings(DistanceUnitEntries(inputs.pitch_unit)));
+  Set(out, "distance", inputs.distance);
+  SetNumber(out, "distanceUnit", Place(inputs.distance_unit == DistanceUnit::PasoUnit));
+  SetNumber(out, "pitchUnit", Place(inputs.pitch_unit == PitchUnit::Millimetres));
+  SetNumber(out, "powerUnit", Place(inputs.power_unit == PowerUnit::Kilowatts));
+  Set(out, "distanceUnits", Strings(DistanceUnitEntries(inputs.pitch_unit)));
   return out;
 }
 
@@ -123,10 +123,10 @@ val MarksOf(const DriveSession& session, const LineMarks& marks) {
   const LabelSet marked = marks.any();
   for (const ResultLabel label : kResultLabels) {
     val entry = val::object();
-    entry.set("label", Own(LabelName(label)));
-    entry.set("marked", static_cast<bool>(marked[static_cast<std::size_t>(label)]));
-    entry.set("help", session.ResultHelp(label, marks));
-    labels.call<void>("push", entry);
+    Set(entry, "label", Own(LabelName(label)));
+    SetFlag(entry, "marked", static_cast<bool>(marked[static_cast<std::size_t>(label)]));
+    Set(entry, "help", session.ResultHelp(label, marks));
+    Push(labels, entry);
   }
   return labels;
 }
@@ -144,9 +144,9 @@ val Calculator::Calculate(const val& texts) {
   std::vector<std::string> announced;
   for (const ResultLine& line : calculation.lines) {
     val entry = val::object();
-    entry.set("label", Own(LabelName(line.label)));
-    entry.set("text", line.text);
-    lines.call<void>("push", entry);
+    Set(entry, "label", Own(LabelName(line.label)));
+    Set(entry, "text", line.text);
+    Push(lines, entry);
     const std::string_view unit = UnitOf(LabelName(line.label), UnitsOf(session_));
     announced.push_back(unit.empty() ? line.text : line.text + " " + Own(unit));
   }
@@ -154,25 +154,25 @@ val Calculator::Calculate(const val& texts) {
   std::string announcement = ResultsAnnouncement(announced);
   if (const auto& failure = calculation.error) {
     error = val::object();
-    error.set("kind", std::string(CalcError(failure->kind).what()));
-    error.set("step", Own(LabelName(failure->diagnosis.step)));
-    error.set("text", failure->message);
-    error.set("hint", failure->hint);
-    error.set("focus", Own(failure->focus));
+    Set(error, "kind", std::string(CalcError(failure->kind).what()));
+    Set(error, "step", Own(LabelName(failure->diagnosis.step)));
+    Set(error, "text", failure->message);
+    Set(error, "hint", failure->hint);
+    Set(error, "focus", Own(failure->focus));
     announcement = ErrorAnnouncement(failure->message, failure->hint);
   }
   val stale = val::array();
   for (const ResultLabel label : kResultLabels) {
     if (calculation.earlier[static_cast<std::size_t>(label)]) {
-      stale.call<void>("push", Own(LabelName(label)));
+      Push(stale, Own(LabelName(label)));
     }
   }
   val result = val::object();
-  result.set("lines", lines);
-  result.set("error", error);
-  result.set("stale", stale);
-  result.set("marks", MarksOf(session_, session_.Marks(inputs)));
-  result.set("announcement", announcement);
+  Set(result, "lines", lines);
+  Set(result, "error", error);
+  Set(result, "stale", stale);
+  Set(result, "marks", MarksOf(session_, session_.Marks(inputs)));
+  Set(result, "announcement", announcement);
   return result;
 }
 
@@ -187,40 +187,41 @@ std::string Calculator::Help(const std::string& control) const {
 val Calculator::Selection(const val& texts) const {
   const SelectionPage page = session_.Selection(TextsOf(texts));
   val result = val::object();
-  result.set("changed", page.changed);
-  result.set("notice", page.notice);
-  result.set("rated", page.rated);
-  result.set("tableTitle", page.table_title);
-  result.set("header", page.rows.empty() ? val::array() : Strings(page.header));
+  Set(result, "changed", page.changed);
+  Set(result, "notice", page.notice);
+  Set(result, "rated", page.rated);
+  Set(result, "tableTitle", page.table_title);
+  Set(result, "header", page.rows.empty() ? val::array() : Strings(page.header));
   val rows = val::array();
-  for (const SizeTableRow& row : page.rows) rows.call<void>("push", Strings(row));
-  result.set("rows", rows);
+  for (const SizeTableRow& row : page.rows) Push(rows, Strings(row));
+  Set(result, "rows", rows);
   val carries = val::array();
   for (const auto& row : page.carries) {
     val cells = val::array();
-    for (const bool carries_pd : row) cells.call<void>("push", carries_pd);
-    carries.call<void>("push", cells);
+    for (const bool carries_pd : row) PushFlag(cells, carries_pd);
+    Push(carries, cells);
   }
-  result.set("carries", carries);
-  result.set("typed", page.typed ? val(static_cast<double>(*page.typed)) : val::null());
-  result.set("legend", page.legend);
-  result.set("typedPitch", page.typed_pitch);
-  result.set("smallest", page.smallest);
-  result.set("speed", page.speed);
-  result.set("lubrication", page.lubrication);
-  result.set("pull", page.pull);
-  result.set("strength", page.strength);
-  result.set("sprockets", page.notice.empty() ? Strings(page.sprockets) : val::array());
-  result.set("wear", page.wear);
-  result.set("rulesTitle", page.notice.empty() ? std::string(kRulesTitle) : std::string());
-  result.set("warnings", Strings(page.warnings));
-  result.set("chain", page.chain);
-  result.set("chainRelation", page.chain_relation);
-  result.set("distanceMessage", page.distance_message);
-  result.set("geometry", page.geometry ? GeometryOf(*page.geometry) : val::null());
-  result.set("drawing", page.geometry ? DrawingOf(*page.geometry, session_.format()) : val::null());
-  result.set("inputs", InputsOf(session_.selection_inputs()));
-  result.set("printable", session_.completed().has_value());
+  Set(result, "carries", carries);
+  Set(result, "typed", page.typed ? val(static_cast<double>(*page.typed)) : val::null());
+  Set(result, "legend", page.legend);
+  Set(result, "typedPitch", page.typed_pitch);
+  Set(result, "smallest", page.smallest);
+  Set(result, "speed", page.speed);
+  Set(result, "lubrication", page.lubrication);
+  Set(result, "pull", page.pull);
+  Set(result, "strength", page.strength);
+  Set(result, "sprockets", page.notice.empty() ? Strings(page.sprockets) : val::array());
+  Set(result, "wear", page.wear);
+  Set(result, "rulesTitle", page.notice.empty() ? std::string(kRulesTitle) : std::string());
+  Set(result, "warnings", Strings(page.warnings));
+  Set(result, "chain", page.chain);
+  Set(result, "chainRelation", page.chain_relation);
+  Set(result, "distanceMessage", page.distance_message);
+  Set(result, "geometry", page.geometry ? GeometryOf(*page.geometry) : val::null());
+  Set(result, "drawing",
+      page.geometry ? DrawingOf(*page.geometry, session_.format()) : val::null());
+  Set(result, "inputs", InputsOf(session_.selection_inputs()));
+  SetFlag(result, "printable", session_.completed().has_value());
   return result;
 }
 
@@ -243,21 +244,21 @@ val Calculator::Sheet(const val& texts, int year, int month, int day) const {
       session_.Sheet(TextsOf(texts), {year, month, day}, ROLVIA_VERSION);
   if (!sheet) return val::null();
   val result = val::object();
-  result.set("title", sheet->title);
-  result.set("heading", sheet->heading);
-  result.set("changed", sheet->changed);
+  Set(result, "title", sheet->title);
+  Set(result, "heading", sheet->heading);
+  Set(result, "changed", sheet->changed);
   val sections = val::array();
   for (const SheetSection& section : sheet->sections) {
     val part = val::object();
-    part.set("title", section.title);
-    part.set("lines", Strings(section.lines));
+    Set(part, "title", section.title);
+    Set(part, "lines", Strings(section.lines));
     part.set("tableAfter",
              section.table_after ? val(static_cast<double>(*section.table_after)) : val::null());
-    part.set("drawing", section.drawing);
-    sections.call<void>("push", part);
+    SetFlag(part, "drawing", section.drawing);
+    Push(sections, part);
   }
-  result.set("sections", sections);
-  result.set("foot", sheet->foot);
+  Set(result, "sections", sections);
+  Set(result, "foot", sheet->foot);
   return result;
 }
 
@@ -267,14 +268,14 @@ val Calculator::RatingTable() const {
     val cells = val::array();
     val types = val::array();
     for (const int rpm : kTableSpeeds) {
-      cells.call<void>("push", RatingCellText(teeth, rpm, session_.format()));
-      types.call<void>("push", static_cast<int>(LubricationFor(kChainNo80, teeth, rpm)) + 1);
+      Push(cells, RatingCellText(teeth, rpm, session_.format()));
+      PushNumber(types, static_cast<int>(LubricationFor(kChainNo80, teeth, rpm)) + 1);
     }
     val row = val::object();
-    row.set("teeth", teeth);
-    row.set("cells", cells);
-    row.set("types", types);
-    rows.call<void>("push", row);
+    SetNumber(row, "teeth", teeth);
+    Set(row, "cells", cells);
+    Set(row, "types", types);
+    Push(rows, row);
   }
   return rows;
 }
@@ -287,12 +288,12 @@ val Calculator::TablePoint(const val& texts) const {
   val cell = val::null();
   if (point.cell) {
     cell = val::object();
-    cell.set("teeth", kTableTeeth[point.cell->row]);
-    cell.set("rpm", kTableSpeeds[point.cell->column]);
+    SetNumber(cell, "teeth", kTableTeeth[point.cell->row]);
+    SetNumber(cell, "rpm", kTableSpeeds[point.cell->column]);
   }
-  result.set("cell", cell);
-  result.set("stale", point.stale);
-  result.set("text", point.text);
+  Set(result, "cell", cell);
+  SetFlag(result, "stale", point.stale);
+  Set(result, "text", point.text);
   return result;
 }
 
@@ -324,8 +325,8 @@ val ReadLink(const std::string& fragment) {
     if (read.texts[k]) inputs.set(Own(kInputKeys[k]), *read.texts[k]);
   }
   val result = val::object();
-  result.set("inputs", inputs);
-  result.set("notice", read.notice);
+  Set(result, "inputs", inputs);
+  Set(result, "notice", read.notice);
   return result;
 }
 

@@ -14,11 +14,12 @@ add_link_options(-fwasm-exceptions)
 
 # The module is most of the page's bytes: optimised for size above all, and
 # across the whole program at link time, which drops what no binding
-# reaches. Both keep IEEE arithmetic as it is, so every digit stays the
-# native calculation's (the differential test checks it). -Oz after the
-# build type's -Os, so that it is the one that counts.
+# reaches, and binaryen's optimiser run until it finds nothing more. All
+# keep IEEE arithmetic as it is, so every digit stays the native
+# calculation's (the differential test checks it). -Oz after the build
+# type's -Os, so that it is the one that counts.
 add_compile_options(-Oz -flto)
-add_link_options(-Oz -flto)
+add_link_options(-Oz -flto -sBINARYEN_EXTRA_PASSES=--converge)
 
 # emscripten compiles against its own C and C++ headers: the system's
 # /usr/include would mix glibc's into them. The calculation's two

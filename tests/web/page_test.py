@@ -31,6 +31,9 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 PAGE = os.environ.get("ROLVIA_PAGE", "build/test/web")
 # The No. 80 table's data, which the desktop's picture is drawn from.
 CSV = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../resources/tn80_ratings.csv")
+# The program's icon, which is the page's favicon.
+ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                    "../../resources/icons/org.rolvia.Rolvia.svg")
 # axe-core's script, which install_axe.sh puts in the test build; without
 # it the audit is skipped, except in CI.
 AXE = os.environ.get("ROLVIA_AXE", "")
@@ -651,7 +654,7 @@ class EnglishBrowser(PageCase):
         own = {"/", "/rolvia.css", "/rolvia.js", "/rolvia_core.js", "/rolvia_core.wasm"}
         requested = set(QuietHandler.requested)
         self.assertLessEqual(own, requested)
-        self.assertLessEqual(requested - own, {"/manifest.webmanifest", "/favicon-32.png",
+        self.assertLessEqual(requested - own, {"/manifest.webmanifest", "/favicon.svg",
                                                "/icon-192.png", "/icon-512.png"})
 
 
@@ -797,11 +800,22 @@ class UnitsAnnouncementsAndTitle(PageCase):
                          "Rolvia: cálculo de una transmisión por cadena de rodillos")
         self.assertEqual(self.js("return document.querySelector('h1').textContent"),
                          "<<< ROLVIA >>>")
-        size = self.js("""
+        # The program's icon itself, drawn as it is, its blue in the corner.
+        icon = self.js("""
             const link = document.querySelector('link[rel=icon]');
-            return fetch(link.href).then(r => r.blob()).then(createImageBitmap)
-              .then(b => [b.width, b.height]);""")
-        self.assertEqual(size, [32, 32])
+            const image = new Image();
+            image.src = link.href;
+            return image.decode().then(() => {
+              const c = new OffscreenCanvas(32, 32).getContext('2d');
+              c.drawImage(image, 0, 0, 32, 32);
+              return [link.type, image.naturalWidth, image.naturalHeight,
+                      [...c.getImageData(8, 8, 1, 1).data]];
+            });""")
+        self.assertEqual(icon, ["image/svg+xml", 64, 64, [0x1d, 0x5a, 0x85, 255]])
+        with open(ICON, encoding="utf-8") as f:
+            drawing = re.findall(r'<(?:path|rect|circle)[^>]*>', f.read())
+        served = self.js("return fetch(document.querySelector('link[rel=icon]').href).then(r => r.text())")
+        self.assertEqual(re.findall(r'<(?:path|rect|circle)[^>]*>', served), drawing)
 
 
 class KeptInputs(PageCase):
