@@ -50,6 +50,11 @@ std::vector<std::string> Titles(const DesignSheet& sheet) {
 
 const DriveInputs kDefaults{"750", "325", "5", "20", ".5", "Choque Moderado", "Motor Electrico"};
 
+TEST(SheetFileName, IsTheDayInDigits) {
+  EXPECT_EQ(SheetFileName({2026, 3, 4}), "rolvia-2026-03-04.pdf");
+  EXPECT_EQ(SheetFileName({2026, 11, 25}), "rolvia-2026-11-25.pdf");
+}
+
 TEST(SpanishDate, NamesTheMonth) {
   EXPECT_EQ(SpanishDate({2026, 3, 4}), "4 de marzo de 2026");
   EXPECT_EQ(SpanishDate({2025, 1, 31}), "31 de enero de 2025");
@@ -100,6 +105,7 @@ TEST(DesignSheet, TheDefaultsDrive) {
   EXPECT_TRUE(sheet.sections[7].drawing);
   EXPECT_TRUE(sheet.sections[7].lines.empty());
   ASSERT_TRUE(page.geometry);
+  EXPECT_EQ(sheet.drawing.centre, "C = 20,14 pulg");
   for (std::size_t k = 0; k + 1 < sheet.sections.size(); ++k) {
     EXPECT_FALSE(sheet.sections[k].drawing) << sheet.sections[k].title;
   }

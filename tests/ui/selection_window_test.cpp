@@ -21,6 +21,7 @@
 #include "calc/chain_selection.h"
 #include "calc/drive_calculation.h"
 #include "tests/ui/modal.h"
+#include "texts/design_sheet.h"
 #include "texts/selection_texts.h"
 #include "ui/main_window.h"
 
@@ -92,6 +93,22 @@ class SelectionWindowTest : public QObject {
     return selection->findChild<QTextBrowser*>("txt_Seleccion")->toPlainText();
   }
 
+  // A notice, and why the sheet's buttons wait, as the page shows them.
+  static QString Notice(const std::string& notice) {
+    return Text(notice) + "\n" + Text(rolvia::kSheetWaits);
+  }
+
+  // The whole table shows, from its header to its last row, with nothing
+  // to scroll sideways; the page below it may scroll.
+  static bool TableInView(QTextBrowser* text) {
+    if (text->horizontalScrollBar()->maximum() != 0) return false;
+    for (const char* cell : {"Lubricación", "n.º 160"}) {
+      const QRect at = text->cursorRect(text->document()->find(QString::fromUtf8(cell)));
+      if (!text->viewport()->rect().contains(at)) return false;
+    }
+    return true;
+  }
+
  private slots:
   void init() {
     window_ = std::make_unique<MainWindow>(kComma);
@@ -118,7 +135,7 @@ class SelectionWindowTest : public QObject {
     openSelection([](QDialog* selection) {
       QCOMPARE(selection->objectName(), "frm_Cadena");
       QCOMPARE(selection->windowTitle(), QString::fromUtf8("Selección de cadena"));
-      QCOMPARE(Shown(selection), Text(rolvia::NoCalculationText()));
+      QCOMPARE(Shown(selection), Notice(rolvia::NoCalculationText()));
     });
   }
 
@@ -155,7 +172,7 @@ class SelectionWindowTest : public QObject {
       QCOMPARE(closer.shown, 1);
     }
     openSelection([](QDialog* selection) {
-      QCOMPARE(Shown(selection), Text(rolvia::FailedCalculationText()));
+      QCOMPARE(Shown(selection), Notice(rolvia::FailedCalculationText()));
     });
     // A later complete calculation brings the choice back.
     type("txt_Pm", "5");
@@ -209,9 +226,7 @@ class SelectionWindowTest : public QObject {
         QVERIFY(std::abs(selection->geometry().center().x() - window_->geometry().center().x()) <=
                 1);
       }
-      auto* text = selection->findChild<QTextBrowser*>("txt_Seleccion");
-      QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
-      QVERIFY(text->document()->size().height() <= text->viewport()->height());
+      QVERIFY(TableInView(selection->findChild<QTextBrowser*>("txt_Seleccion")));
       selection->setGeometry(moved);
     });
     openSelection([&](QDialog* selection) {
@@ -229,9 +244,7 @@ class SelectionWindowTest : public QObject {
     openSelection([&](QDialog* selection) {
       const QRect available = window_->screen()->availableGeometry();
       QVERIFY(available.contains(selection->frameGeometry()));
-      auto* text = selection->findChild<QTextBrowser*>("txt_Seleccion");
-      QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
-      QVERIFY(text->document()->size().height() <= text->viewport()->height());
+      QVERIFY(TableInView(selection->findChild<QTextBrowser*>("txt_Seleccion")));
       auto* back = selection->findChild<QPushButton*>("cmd_Regresar");
       QVERIFY(available.contains(QRect(back->mapToGlobal(QPoint()), back->size())));
     });
@@ -256,8 +269,7 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(selection->size(), reference);
         auto* text = selection->findChild<QTextBrowser*>("txt_Seleccion");
         QCOMPARE(text->font().family(), asked.family());
-        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(text->document()->size().height() <= text->viewport()->height());
+        QVERIFY(TableInView(text));
       });
     }
     QApplication::setFont(desktop);
