@@ -323,7 +323,9 @@ void SelectionWindow::saveSheet() {
   const SheetDate today = Today();
   const std::optional<DesignSheet> sheet = session_.Sheet(now_(), today, ROLVIA_VERSION);
   if (!sheet) return;
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // The documents folder, or the home folder where there is none.
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QDir(folder).exists()) folder = QDir::homePath();
   QString path = QFileDialog::getSaveFileName(
       this, Text(kSavePdfButton), QDir(folder).filePath(Text(SheetFileName(today))), "PDF (*.pdf)");
   if (path.isEmpty()) return;

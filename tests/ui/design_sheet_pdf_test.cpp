@@ -148,10 +148,15 @@ class DesignSheetPdfTest : public QObject {
                  {"85", rolvia::DistanceUnit::Pitches, rolvia::PitchUnit::Inches,
                   rolvia::PowerUnit::Hp},
                  {{"751", "60", "5.5", "11", ".5", "Choque Moderado", "Motor Electrico"}}}
-        << QStringList{"Los datos cambiaron después del último cálculo (ne: 750 → 751; Pm: 5 → "
-                       "5.5)",
-                       "ne (rpm): 750", "menos de 12 dientes", "más de 80",
-                       "en dos etapas", "saltará de los dientes", "catálogo del fabricante"};
+        << QStringList{
+               "Los datos cambiaron después del último cálculo (ne: 750 → 751; Pm: 5 → "
+               "5.5)",
+               "ne (rpm): 750",
+               "menos de 12 dientes",
+               "más de 80",
+               "en dos etapas",
+               "saltará de los dientes",
+               "catálogo del fabricante"};
     QTest::newRow("nothing to rate")
         << Drive{"unratable",
                  {",", "."},
@@ -173,15 +178,19 @@ class DesignSheetPdfTest : public QObject {
     }
     QVERIFY2(info.contains(QRegularExpression("^Pages: +1$", QRegularExpression::MultilineOption)),
              qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
+    QVERIFY2(info.contains(
+                 QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
              qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression("Title: +Hoja de diseño")), qPrintable(info));
   }
 
   void aFileThatCannotBeWrittenIsSaid() {
     const std::optional<rolvia::DesignSheet> sheet =
-        SheetOf({"none", {",", "."}, {"750", "325", "5", "20", ".5", "Choque Moderado",
-                                      "Motor Electrico"}, {}, {}});
+        SheetOf({"none",
+                 {",", "."},
+                 {"750", "325", "5", "20", ".5", "Choque Moderado", "Motor Electrico"},
+                 {},
+                 {}});
     QVERIFY(sheet);
     QVERIFY(!rolvia::WriteDesignSheetPdf(*sheet, "/nonexistent/folder/rolvia.pdf",
                                          QApplication::font()));

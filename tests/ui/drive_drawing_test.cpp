@@ -94,8 +94,7 @@ class DriveDrawingTest : public QObject {
     QTest::newRow("defaults, 20 and 46 teeth") << GeometryFor(Boxes("750", "325", "20")) << wide;
     QTest::newRow("2 : 1") << GeometryFor(Boxes("1000", "500", "25")) << wide;
     QTest::newRow("equal sprockets") << GeometryFor(Boxes("500", "500", "30")) << wide;
-    QTest::newRow("a speed increaser")
-        << GeometryFor(Boxes("325", "750", "46")) << QSize(640, 240);
+    QTest::newRow("a speed increaser") << GeometryFor(Boxes("325", "750", "46")) << QSize(640, 240);
     QTest::newRow("80 pitches, narrow")
         << GeometryFor(Boxes("750", "325", "20"), {rolvia::PitchUnit::Inches,
                                                    rolvia::PowerUnit::Hp,
@@ -124,8 +123,8 @@ class DriveDrawingTest : public QObject {
     // pixels of its colour on its side of the gap between them.
     const double r1 = geometry.sprockets[0].pitch_radius * s;
     const double r2 = geometry.sprockets[1].pitch_radius * s;
-    const int gap = static_cast<int>(std::lround(layout.driving.x() + r1 +
-                                                 (geometry.a * s - r1 - r2) / 2));
+    const int gap =
+        static_cast<int>(std::lround(layout.driving.x() + r1 + (geometry.a * s - r1 - r2) / 2));
     const Extent z1 = ExtentOf(image, rolvia::kPitchColour, 0, gap);
     const Extent z2 = ExtentOf(image, rolvia::kPitchColour, gap, size.width());
     QVERIFY(z1.count > 0 && z2.count > 0);
@@ -207,9 +206,8 @@ class DriveDrawingTest : public QObject {
     const Extent circles = ExtentOf(image, rolvia::kPitchColour, 0, 640);
     const double s = drawing.layout().scale;
     // From Z1's left to Z2's right: r1 + a + r2.
-    const double across = (geometry.sprockets[0].pitch_radius + geometry.a +
-                           geometry.sprockets[1].pitch_radius) *
-                          s;
+    const double across =
+        (geometry.sprockets[0].pitch_radius + geometry.a + geometry.sprockets[1].pitch_radius) * s;
     QVERIFY2(std::abs(circles.right - circles.left - across) <= 1.5,
              qPrintable(QString("%1 pixels across, %2 expected")
                             .arg(circles.right - circles.left)
