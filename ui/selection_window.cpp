@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTextBrowser>
@@ -133,6 +134,10 @@ SelectionWindow::SelectionWindow(DriveSession& session, std::function<InputTexts
   text_->setOpenLinks(false);
   text_->setFrameShape(QFrame::NoFrame);
   text_->document()->setDefaultStyleSheet(kSelectionPageStyle);
+  // Always there, the scroll bar never makes the page wrap anew, and so
+  // jump, as a distance typed makes it shorter or longer; the window's
+  // width keeps room for it.
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   drawing_ = new DriveDrawing(this);
   drawing_->setObjectName("img_Transmision");
 
@@ -275,32 +280,38 @@ void SelectionWindow::refresh() {
   drawing_->setDrive(page.geometry, session_.format());
   drawing_->setVisible(page.geometry.has_value());
 
-  // Laying the page out again costs a few milliseconds; the same page keeps
-  // its layout, and its selection.
+  // Laying the page out costs a few milliseconds; the same page keeps its
+  // layout, and its selection.
   const QString html = SelectionPageHtml(page, sheet ? std::string() : std::string(kSheetWaits));
   if (html == shown_) return;
   shown_ = html;
+  growToPage(html);
   text_->setHtml(html);
-  growToPage();
 }
 
-void SelectionWindow::growToPage() {
-  // The page wraps to the width the window has; the window then grows down
-  // to the page's whole height, as far as the free area holds it, moving up
+void SelectionWindow::growToPage(const QString& html) {
+  // The page wraps to the width the window has; the window grows down to
+  // the page's whole height, as far as the free area holds it, moving up
   // where it must. What is still taller scrolls, from the top, where the
-  // table is.
+  // table is. The page is measured apart before the view gets it: grown
+  // first, the view lays it out once, at its final size.
   layout()->activate();
-  QTextDocument* document = text_->document();
-  document->setTextWidth(text_->viewport()->width());
-  const int missing =
-      static_cast<int>(std::ceil(document->size().height())) - text_->viewport()->height();
-  if (missing <= 0) return;
   const QWidget* main = parentWidget();
   const QRect available = (main ? main->screen() : screen())->availableGeometry();
   const QMargins frame = FrameOf(main);
   QRect client = geometry();
   const int room = available.height() - frame.top() - frame.bottom() - client.height();
   if (room <= 0) return;
+  QTextDocument page;
+  page.setDefaultFont(text_->font());
+  page.setDefaultStyleSheet(kSelectionPageStyle);
+  page.setDocumentMargin(text_->document()->documentMargin());
+  page.setHtml(html);
+  // The view's size, beside its scroll bar.
+  const QRect view = text_->contentsRect();
+  page.setTextWidth(view.width() - text_->verticalScrollBar()->sizeHint().width());
+  const int missing = static_cast<int>(std::ceil(page.size().height())) - view.height();
+  if (missing <= 0) return;
   client.setHeight(client.height() + std::min(missing, room));
   if (client.bottom() + frame.bottom() > available.bottom()) {
     client.moveBottom(available.bottom() - frame.bottom());

@@ -64,8 +64,8 @@ class SelectionWindow : public QDialog {
   // The session's window inputs into the box and lists, and back.
   void showInputs();
   void readInputs();
-  // Makes the window as tall as the page it shows, where the screen allows.
-  void growToPage();
+  // Makes the window as tall as the page `html`, where the screen allows.
+  void growToPage(const QString& html);
   void printSheet();
   void saveSheet();
 
