@@ -12,12 +12,12 @@
 // skipped (status 77), or fails where CI=true.
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <csignal>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -136,7 +136,7 @@ std::string Found(const char* program) {
   const std::string dirs = path ? path : "";
   for (std::size_t start = 0; start <= dirs.size();) {
     const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const std::string candidate = dirs.substr(start, end - start) + "/" + program;
+    std::string candidate = dirs.substr(start, end - start) + "/" + program;
     if (::access(candidate.c_str(), X_OK) == 0) return candidate;
     start = end + 1;
   }
@@ -157,9 +157,11 @@ pid_t Start(const std::vector<std::string>& arguments, const std::vector<std::st
   }
   environment.insert(environment.end(), settings.begin(), settings.end());
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
   const pid_t pid = ::fork();
