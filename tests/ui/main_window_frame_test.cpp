@@ -17,10 +17,10 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <csignal>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
