@@ -227,9 +227,15 @@ int RunOnScreen(const std::string& self, const std::filesystem::path& dir, const
                                "XDG_CONFIG_HOME=" + (dir / "config").string()});
   std::vector<std::string> arguments = {self};
   arguments.insert(arguments.end(), functions.begin(), functions.end());
-  const int status =
-      Wait(Start(arguments, {display, "QT_QPA_PLATFORM=xcb", "ROLVIA_FRAME_TEST_CHILD=1",
-                             "XDG_RUNTIME_DIR=" + (dir / "runtime").string(), "LC_ALL=C.UTF-8"}));
+  std::vector<std::string> settings = {display, "QT_QPA_PLATFORM=xcb", "ROLVIA_FRAME_TEST_CHILD=1",
+                                       "XDG_RUNTIME_DIR=" + (dir / "runtime").string(),
+                                       "LC_ALL=C.UTF-8"};
+  // libxkbcommon-x11 hands strndup() key names that end at their length, not
+  // at a NUL, which is valid but fails AddressSanitizer's strict check.
+  if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+    settings.push_back(std::string("ASAN_OPTIONS=") + asan + ":strict_string_checks=0");
+  }
+  const int status = Wait(Start(arguments, settings));
   Stop(manager);
   Stop(server);
   return status;
