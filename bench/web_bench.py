@@ -5,7 +5,9 @@
 start of the navigation to the first calculation's lines painted (the page
 loaded, its core ready, both lists chosen and "Cacular" clicked by a script
 in the page), against the same for bench/web_floor.html, a page with one
-label and one button. Each navigation fetches everything again (no cache).
+label and one button. A first visit fetches everything again (no cache, no
+service worker); a repeat visit is served by the page's service worker,
+installed by a visit before them. Each is alternated with the floor.
 Prints the medians in milliseconds.
 
     /usr/bin/python3 bench/web_bench.py PAGE_DIR [RUNS]
@@ -77,25 +79,56 @@ def main(page, runs):
             driver.execute_cdp_cmd("Network.enable", {})
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MEASURE})
-            times = {"page": [], "floor": []}
+            origin = base.rstrip("/")
+
+            def forget():
+                driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+                    "origin": origin,
+                    "storageTypes": "local_storage,service_workers,cache_storage"})
+
+            def shown(url):
+                driver.get(url)
+                at, text = WebDriverWait(driver, 30).until(
+                    lambda d: d.execute_script("return window.rolviaShown"))
+                if text != "FS= 1.3":
+                    raise SystemExit(f"{url} showed {text!r}, not the calculation")
+                return at
+
+            times = {"page": [], "floor": [], "repeat": [], "repeat_floor": []}
+            # First visits: nothing kept, and no service worker answers.
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
             for run in range(runs + 1):  # the first of each warms Chromium up
-                for name, url in (("page", base + "page/"), ("floor", base + "web_floor.html")):
-                    driver.get(url)
-                    shown, text = WebDriverWait(driver, 30).until(
-                        lambda d: d.execute_script("return window.rolviaShown"))
-                    if text != "FS= 1.3":
-                        raise SystemExit(f"{url} showed {text!r}, not the calculation")
-                    if run > 0:
-                        times[name].append(shown)
+                forget()
+                page_ms = shown(base + "page/")
+                floor_ms = shown(base + "web_floor.html")
+                if run > 0:
+                    times["page"].append(page_ms)
+                    times["floor"].append(floor_ms)
+            # Repeat visits, once a visit has installed the service worker.
+            forget()
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+            shown(base + "page/")
+            driver.execute_async_script(
+                "navigator.serviceWorker.ready.then(() => arguments[0]())")
+            for run in range(runs + 1):
+                page_ms = shown(base + "page/")
+                if not driver.execute_script("return navigator.serviceWorker.controller"):
+                    raise SystemExit("the repeat visit was not served by the service worker")
+                floor_ms = shown(base + "web_floor.html")
+                if run > 0:
+                    times["repeat"].append(page_ms)
+                    times["repeat_floor"].append(floor_ms)
         finally:
             driver.quit()
         server.shutdown()
     finally:
         shutil.rmtree(site, ignore_errors=True)
         shutil.rmtree(profile, ignore_errors=True)
-    page_ms = statistics.median(times["page"])
-    floor_ms = statistics.median(times["floor"])
-    print(f"page_ms {page_ms:.1f} floor_ms {floor_ms:.1f} ratio {page_ms / floor_ms:.2f}")
+    median = {name: statistics.median(values) for name, values in times.items()}
+    print(f"page_ms {median['page']:.1f} floor_ms {median['floor']:.1f} "
+          f"ratio {median['page'] / median['floor']:.2f} "
+          f"repeat_ms {median['repeat']:.1f} repeat_floor_ms {median['repeat_floor']:.1f} "
+          f"repeat_ratio {median['repeat'] / median['repeat_floor']:.2f}")
 
 
 if __name__ == "__main__":

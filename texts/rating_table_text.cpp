@@ -34,4 +34,16 @@ std::array<std::string, 3> RatingReading(const NumberFormat& format) {
           "Paso de 1 pulgada, cadena simple (una hilera)"};
 }
 
+std::string RatingCellText(std::string_view written, const NumberFormat& format) {
+  std::string text;
+  for (const char c : written) {
+    if (c == '.') {
+      text += format.decimal;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 }  // namespace rolvia

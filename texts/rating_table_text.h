@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "calc/chain_rating.h"
 #include "calc/number_format.h"
@@ -36,6 +37,11 @@ std::array<std::string, 3> RatingReading(const NumberFormat& format = {".", ","}
 
 // One kW in hp to three decimals, as the texts give it: "1.341".
 std::string HpInOneKilowatt(const NumberFormat& format);
+
+// A rating as the data file writes it (resources/tn80_ratings.csv, with a
+// full stop), in the user's number format, as the picture draws it:
+//   RatingCellText("37.0", {",", "."}) == "37,0"; RatingCellText("1220", ...) == "1220"
+std::string RatingCellText(std::string_view written, const NumberFormat& format);
 
 inline constexpr char kRatingNote[] =
     "Las líneas gruesas separan los tipos de lubricación. Potencia: el menor de los límites de "

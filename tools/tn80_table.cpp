@@ -293,9 +293,9 @@ int main(int argc, char* argv[]) {
   if (args.size() == 3 && args[1] == "data") return WriteData(args[2]);
   if ((args.size() == 5 || args.size() == 6) && args[1] == "draw" &&
       (args[4] == "1" || args[4] == "2")) {
-    const rolvia::NumberFormat format =
-        args.size() == 6 ? rolvia::NumberFormat{args[5].toStdString(), "."}
-                         : rolvia::NumberFormat{".", ","};
+    const rolvia::NumberFormat format = args.size() == 6
+                                            ? rolvia::NumberFormat{args[5].toStdString(), "."}
+                                            : rolvia::NumberFormat{".", ","};
     return Draw(args[2], args[3], args[4].toInt(), format);
   }
   std::fprintf(stderr, "usage: tn80_table data CSV | draw CSV PNG 1|2 [DECIMAL]\n");

@@ -13,8 +13,9 @@ namespace rolvia {
 // The chain selection as rich text, for the window and for the design sheet.
 
 // The page's paragraphs, closer together than rich text's default, so that
-// more of the page is in view: the document's default style sheet.
-inline constexpr char kSelectionPageStyle[] = "p { margin-top: 0px; margin-bottom: 7px; }";
+// more of the page is in view: the document's default style sheet. Between
+// two paragraphs the larger of the two margins applies.
+inline constexpr char kSelectionPageStyle[] = "p { margin-top: 7px; margin-bottom: 7px; }";
 
 // A text, escaped for rich text.
 QString HtmlText(const std::string& text);

@@ -3,15 +3,16 @@
 
 // Writes the web page from its sources, at build time:
 //
-//   node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR
+//   node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR ICON_SVG RSVG_CONVERT
 //
-// SOURCE_DIR holds index.html, rolvia.css and rolvia.js; CSV is the rating
-// table of chain No. 80 (resources/tn80_ratings.csv); CORE_DIR holds the
-// compiled core: rolvia_core.js with rolvia_core.wasm, and
-// rolvia_core_single.js with the module inside it. OUT_DIR receives the
-// folder to put on a web server (index.html, the stylesheet, the scripts and
-// the module) and rolvia.html, the same page in one file that works when
-// opened from disk.
+// SOURCE_DIR holds index.html, rolvia.css, rolvia.js, early.js and sw.js;
+// CSV is the rating table of chain No. 80 (resources/tn80_ratings.csv);
+// CORE_DIR holds the compiled core: rolvia_core.js with rolvia_core.wasm,
+// and rolvia_core_single.js with the module inside it. OUT_DIR receives the
+// folder to put on a web server (index.html, the stylesheet, the scripts,
+// the module, the app's manifest, its service worker and its icons, drawn
+// from ICON_SVG with RSVG_CONVERT) and rolvia.html, the same page in one
+// file that works when opened from disk, without a service worker.
 //
 // The form (the boxes, the lists, the buttons and the result lines, with
 // their captions, defaults, Tab stops and bounds), the lists' entries, and
@@ -19,13 +20,15 @@
 // the table the desktop's window is built from, so that the page shows the
 // desktop's controls; the rating table becomes a real HTML table.
 
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 
-const [sourceDir, csvPath, coreDir, outDir] = process.argv.slice(2);
-if (!outDir) {
-  console.error("usage: node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR");
+const [sourceDir, csvPath, coreDir, outDir, iconSvg, rsvgConvert] = process.argv.slice(2);
+if (!rsvgConvert) {
+  console.error("usage: node build_page.mjs SOURCE_DIR CSV CORE_DIR OUT_DIR ICON_SVG RSVG_CONVERT");
   process.exit(2);
 }
 
@@ -49,9 +52,10 @@ function ratingTable(csv, words) {
   };
 
   const out = [];
-  out.push('<div class="table-scroll" tabindex="0" role="region" aria-labelledby="tn80_caption">');
-  out.push('<table class="tn80" id="tn80_table">');
-  out.push(`<caption>${escapeHtml(words.title)}<span>${escapeHtml(words.subtitle)}</span></caption>`);
+  // The title stays in view where the table scrolls sideways, on a phone.
+  out.push(`<p class="table-title" id="tn80_title">${escapeHtml(words.title)}<span>${escapeHtml(words.subtitle)}</span></p>`);
+  out.push('<div class="table-scroll" tabindex="0" role="region" aria-labelledby="tn80_title" autofocus>');
+  out.push('<table class="tn80" id="tn80_table" aria-labelledby="tn80_title">');
   out.push(
     `<thead><tr><th rowspan="2" scope="col">${escapeHtml(words.teethHeader.replace("\n", " "))}</th>` +
       `<th colspan="${speeds.length}" scope="colgroup">${escapeHtml(words.speedHeader)}</th></tr>`,
@@ -93,21 +97,27 @@ function options(prompt, entries) {
 
 // The main window's form, from its table of controls: Frame1 with the
 // captioned boxes and lists in their order, "Cacular" and the result lines,
-// and beside it the window's own buttons. Each control is described by its
-// help, which the page fills in the user's number format.
-function form(controls) {
+// and beside it the window's own buttons and the page's "Copiar enlace".
+// Each box has its unit beside it and each result line after its number,
+// for the units chosen. Each control is described by its help, which the
+// page fills in the user's number format. The order of the controls is the
+// page's order to read and to Tab through at every width: the desktop's Tab
+// stops are the desktop's alone.
+function form(controls, units, copyLink) {
   // The page's script finds each control by what it does, not by its name.
   const described = (c) => (c.hasHelp ? ` data-help aria-describedby="help_${c.name}"` : "");
   const common = (c) =>
-    `id="${c.name}"${c.tab > 0 ? ` tabindex="${c.tab}"` : ""}` +
+    `id="${c.name}"` +
     (c.input ? ` data-input="${c.input}"` : "") +
     (c.action ? ` data-action="${c.action}"` : "");
+  const unit = (name) =>
+    units[name] ? `<span class="unit" data-unit-of="${name}">${escapeHtml(units[name])}</span>` : "";
   const field = (c) => {
     switch (c.kind) {
       case "TextBox":
         return (
-          `<input ${common(c)} value="${escapeHtml(c.text)}" maxlength="${c.bound}" ` +
-          `inputmode="decimal" autocomplete="off" spellcheck="false"${described(c)}>`
+          `<span class="box"><input ${common(c)} value="${escapeHtml(c.text)}" maxlength="${c.bound}" ` +
+          `inputmode="decimal" autocomplete="off" spellcheck="false"${described(c)}>${unit(c.name)}</span>`
         );
       case "List":
         return (
@@ -134,7 +144,7 @@ function form(controls) {
   });
   const results = inFrame
     .filter((c) => c.result)
-    .map((c) => `<p id="${c.name}" data-result${described(c)}>${escapeHtml(c.text)}</p>`);
+    .map((c) => `<p><span id="${c.name}" data-result${described(c)}>${escapeHtml(c.text)}</span>${units[c.name] ? " " : ""}${unit(c.name)}</p>`);
   return [
     `<fieldset id="${frame.name}">`,
     `<legend>${escapeHtml(frame.text)}</legend>`,
@@ -148,16 +158,19 @@ function form(controls) {
     "</fieldset>",
     '<div class="side">',
     ...controls.filter((c) => !c.inFrame && c.kind === "Button").map(button),
+    // The page's own: the inputs as a link, to keep or to send.
+    `<button id="${copyLink.name}" type="button" data-action="link" aria-describedby="help_${copyLink.name}" ` +
+      `title="${escapeHtml(copyLink.help)}">${escapeHtml(copyLink.text)}</button>`,
     "</div>",
   ].join("\n");
 }
 
 // The spans the help is written into, one per control that has help.
-function helpSpans(controls) {
-  return controls
-    .filter((c) => c.hasHelp)
-    .map((c) => `<span id="help_${c.name}"></span>`)
-    .join("\n");
+function helpSpans(controls, copyLink) {
+  return [
+    ...controls.filter((c) => c.hasHelp).map((c) => `<span id="help_${c.name}"></span>`),
+    `<span id="help_${copyLink.name}">${escapeHtml(copyLink.help)}</span>`,
+  ].join("\n");
 }
 
 // Text inside <script> or <style> must not close the element early.
@@ -166,11 +179,31 @@ function inline(tag, text) {
   return text;
 }
 
+// The app's icons, drawn from the program's icon: at 192 and 512 px as it
+// is, and at 512 px for a mask, its drawing inside the mask's safe circle
+// (80 % of the side) on the icon's own blue to the edges.
+function drawIcons(svg, themeColour) {
+  const draw = (input, size, file) =>
+    writeFileSync(join(outDir, file), execFileSync(rsvgConvert, ["-w", `${size}`, "-h", `${size}`], { input }));
+  draw(svg, 192, "icon-192.png");
+  draw(svg, 512, "icon-512.png");
+  const inner = svg.replace(/^[\s\S]*?<svg[^>]*>/, "").replace(/<\/svg>\s*$/, "");
+  const masked =
+    '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">' +
+    `<rect width="64" height="64" fill="${themeColour}"/>` +
+    `<svg x="6.4" y="6.4" width="51.2" height="51.2" viewBox="0 0 64 64">${inner}</svg></svg>`;
+  draw(masked, 512, "icon-maskable-512.png");
+  draw(svg, 32, "favicon-32.png");
+}
+
 const require = createRequire(import.meta.url);
 const core = await require(join(coreDir, "rolvia_core_single.js"))();
 const template = readFileSync(join(sourceDir, "index.html"), "utf8");
 const css = readFileSync(join(sourceDir, "rolvia.css"), "utf8");
 const script = readFileSync(join(sourceDir, "rolvia.js"), "utf8");
+// Without its licence header: it is written into every page's head.
+const early = readFileSync(join(sourceDir, "early.js"), "utf8").replace(/^(\/\/ SPDX[^\n]*\n)+\n?/, "");
+const icon = readFileSync(iconSvg, "utf8");
 
 const fill = (placeholders) =>
   template.replace(/@([A-Z0-9_]+)@/g, (match, name) => {
@@ -178,26 +211,76 @@ const fill = (placeholders) =>
     return placeholders[name];
   });
 
+// The icon's blue and its light grey.
+const [themeColour, backgroundColour] = ["#1d5a85", "#e9eef2"];
+for (const colour of [themeColour, backgroundColour]) {
+  if (!icon.includes(`"${colour}"`)) throw new Error(`${iconSvg} no longer has the colour ${colour}`);
+}
+
+const words = core.pageWords();
 const selection = core.selectionWords();
 const controls = core.formControls();
+// The units until the chain selection offers a choice: hp and inches.
+const units = core.controlUnits(0, 0);
+const sha256 = (text) => createHash("sha256").update(text).digest("base64");
 const common = {
+  PAGE_TITLE: escapeHtml(words.title),
+  DESCRIPTION: escapeHtml(words.appDescription),
+  THEME_COLOUR: themeColour,
   WINDOW_TITLE: escapeHtml(core.windowTitle()),
-  FORM: form(controls),
-  HELP: helpSpans(controls),
+  EARLY: inline("script", early),
+  FORM: form(controls, units, words.copyLink),
+  HELP: helpSpans(controls, words.copyLink),
+  LOADING: escapeHtml(words.loading),
+  STATUS_TEXTS:
+    ` data-no-wasm="${escapeHtml(words.noWebAssembly)}" data-no-core="${escapeHtml(words.noCore)}"` +
+    ` data-link-copied="${escapeHtml(words.linkCopied)}" data-link-to-copy="${escapeHtml(words.linkToCopy)}"`,
+  NO_SCRIPT: escapeHtml(words.noScript),
+  CLOSE_BUTTON:
+    `<button class="close" value="close" aria-label="${escapeHtml(words.close)}" ` +
+    `title="${escapeHtml(words.close)}">×</button>`,
   SELECTION_TITLE: escapeHtml(selection.title),
   SELECTION_BACK: escapeHtml(selection.back),
   TN80_TABLE: ratingTable(readFileSync(csvPath, "utf8"), core.ratingTableText()),
 };
 
 mkdirSync(outDir, { recursive: true });
+drawIcons(icon, themeColour);
+const manifest = {
+  name: words.appName,
+  short_name: words.appShortName,
+  description: words.appDescription,
+  lang: "es",
+  dir: "ltr",
+  id: "./",
+  start_url: "./",
+  scope: "./",
+  display: "standalone",
+  theme_color: themeColour,
+  background_color: backgroundColour,
+  icons: [
+    { src: "icon-192.png", sizes: "192x192", type: "image/png", purpose: "any" },
+    { src: "icon-512.png", sizes: "512x512", type: "image/png", purpose: "any" },
+    { src: "icon-maskable-512.png", sizes: "512x512", type: "image/png", purpose: "maskable" },
+  ],
+};
+writeFileSync(join(outDir, "manifest.webmanifest"), `${JSON.stringify(manifest, null, 1)}\n`);
+
 writeFileSync(
   join(outDir, "index.html"),
   fill({
     ...common,
-    // The module itself is fetched from the page's own server, nothing else.
+    // The page asks for its service worker once it has calculated.
+    HTML_ATTRIBUTES: ' data-worker="sw.js"',
+    // Its own files, and the one script written into its head, nothing else.
     CSP:
-      "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
-      "connect-src 'self'; base-uri 'none'",
+      `default-src 'none'; script-src 'self' 'wasm-unsafe-eval' 'sha256-${sha256(early)}'; ` +
+      "style-src 'self'; connect-src 'self'; img-src 'self'; manifest-src 'self'; worker-src 'self'; " +
+      "base-uri 'none'",
+    ICONS:
+      '<link rel="icon" href="favicon-32.png" sizes="32x32" type="image/png">\n' +
+      '<link rel="apple-touch-icon" href="icon-192.png">\n' +
+      '<link rel="manifest" href="manifest.webmanifest">',
     // The module is asked for at once, not only once the scripts have run.
     STYLE:
       '<link rel="preload" href="rolvia_core.wasm" as="fetch" type="application/wasm" crossorigin>\n' +
@@ -209,16 +292,30 @@ writeFileSync(
 for (const file of ["rolvia.css", "rolvia.js"]) copyFileSync(join(sourceDir, file), join(outDir, file));
 for (const file of ["rolvia_core.js", "rolvia_core.wasm"]) copyFileSync(join(coreDir, file), join(outDir, file));
 
+// The service worker keeps what a visit fetches; the app's icons, which only
+// an installation fetches, it leaves to the browser.
+const kept = ["index.html", "rolvia.css", "rolvia.js", "rolvia_core.js", "rolvia_core.wasm",
+              "manifest.webmanifest", "favicon-32.png"];
+const digest = createHash("sha256");
+for (const file of kept) digest.update(readFileSync(join(outDir, file)));
+const worker = readFileSync(join(sourceDir, "sw.js"), "utf8")
+  .replace("@VERSION@", digest.digest("hex").slice(0, 16))
+  .replace("@FILES@", JSON.stringify(kept.map((f) => (f === "index.html" ? "./" : f))));
+writeFileSync(join(outDir, "sw.js"), worker);
+
 const singleCore = readFileSync(join(coreDir, "rolvia_core_single.js"), "utf8");
+const favicon = readFileSync(join(outDir, "favicon-32.png")).toString("base64");
 writeFileSync(
   join(outDir, "rolvia.html"),
   fill({
     ...common,
+    HTML_ATTRIBUTES: "",
     // Everything is inside the file: the module is read from the data: URL
     // it is written in, and nothing else can be fetched.
     CSP:
       "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; " +
-      "style-src 'unsafe-inline'; connect-src data:; base-uri 'none'",
+      "style-src 'unsafe-inline'; connect-src data:; img-src data:; base-uri 'none'",
+    ICONS: `<link rel="icon" href="data:image/png;base64,${favicon}" sizes="32x32" type="image/png">`,
     STYLE: `<style>\n${inline("style", css)}</style>`,
     SCRIPTS:
       `<script>\n${inline("script", singleCore)}</script>\n` +

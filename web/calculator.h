@@ -8,6 +8,7 @@
 #include <string>
 
 #include "session/drive_session.h"
+#include "texts/control_units.h"
 
 namespace rolvia {
 
@@ -20,7 +21,11 @@ namespace rolvia {
 //   calculator.calculate({ne: "750", ns: "325", Pm: "5", Z1: "20", Paso: ".5",
 //                         carga: "Choque Moderado", impulsor: "Motor Electrico"})
 //   -> {lines: [{label: "lbl_FS", text: "FS= 1,3"}, {label: "lbl_Pd", text: "PD = 6,50"}, ...],
-//       error: null, stale: []}
+//       error: null, stale: [],
+//       announcement: "Resultados: FS= 1,3; PD = 6,50 hp; ...; L_= 57,00 pulg."}
+//
+// (the announcement, for a screen reader, gives each line with its unit, or
+// an error's message and hint).
 //
 // A calculation that stops gives the lines delivered before it stopped and
 // error: {kind, step, text, hint, focus}, for instance with Pm empty
@@ -63,6 +68,12 @@ namespace rolvia {
 //   -> {cell: null, stale: false, text: "Esta tabla es de la cadena n.º 80, de Paso 1. ..."}
 //   with Paso 1: {cell: {teeth: 20, rpm: 700}, stale: false,
 //                 text: "Casilla marcada: la más cercana, ..."}
+//
+// The No. 80 table's words and cells in the user's number format, for a
+// page whose table was written with full stops:
+//
+//   calculator.ratingCells(["0.341", "37.0", "1220"]) -> ["0,341", "37,0", "1220"]
+//   calculator.ratingReading() -> ["Potencias en hp ...", "Compare PD en hp: 1 kW = 1,341 hp", ...]
 class Calculator {
  public:
   Calculator(std::string decimal, std::string group);
@@ -72,11 +83,14 @@ class Calculator {
   emscripten::val Marks(const emscripten::val& texts) const;
   emscripten::val Selection(const emscripten::val& texts) const;
   emscripten::val TablePoint(const emscripten::val& texts) const;
+  emscripten::val RatingCells(const emscripten::val& written) const;
+  emscripten::val RatingReading() const;
 
   const DriveSession& session() const { return session_; }
 
  private:
   DriveSession session_;
+  UnitChoice units_;
 };
 
 }  // namespace rolvia

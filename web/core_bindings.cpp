@@ -26,10 +26,14 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
+#include "session/input_link.h"
 #include "texts/control_help.h"
+#include "texts/control_units.h"
 #include "texts/error_text.h"
 #include "texts/main_form.h"
+#include "texts/page_texts.h"
 #include "texts/rating_table_text.h"
 #include "texts/selection_texts.h"
 #include "web/calculator.h"
@@ -48,10 +52,6 @@ val Strings(const auto& texts) {
 }
 
 std::string_view LabelName(ResultLabel label) { return ControlFor(label).name; }
-
-// The calculation's own name for each input, the keys of calculate()'s argument.
-constexpr std::array<std::string_view, 7> kInputKeys = {"ne",   "ns",    "Pm",      "Z1",
-                                                        "Paso", "carga", "impulsor"};
 
 std::string_view ActionName(Action action) {
   switch (action) {
@@ -106,13 +106,17 @@ val Calculator::Calculate(const val& texts) {
   const Calculation calculation = session_.Calculate(inputs);
 
   val lines = val::array();
+  std::vector<std::string> announced;
   for (const ResultLine& line : calculation.lines) {
     val entry = val::object();
     entry.set("label", Own(LabelName(line.label)));
     entry.set("text", line.text);
     lines.call<void>("push", entry);
+    const std::string_view unit = UnitOf(LabelName(line.label), units_);
+    announced.push_back(unit.empty() ? line.text : line.text + " " + Own(unit));
   }
   val error = val::null();
+  std::string announcement = ResultsAnnouncement(announced);
   if (const auto& failure = calculation.error) {
     error = val::object();
     error.set("kind", std::string(CalcError(failure->kind).what()));
@@ -120,6 +124,7 @@ val Calculator::Calculate(const val& texts) {
     error.set("text", failure->message);
     error.set("hint", failure->hint);
     error.set("focus", Own(failure->focus));
+    announcement = ErrorAnnouncement(failure->message, failure->hint);
   }
   val stale = val::array();
   for (const ResultLabel label : kResultLabels) {
@@ -132,6 +137,7 @@ val Calculator::Calculate(const val& texts) {
   result.set("error", error);
   result.set("stale", stale);
   result.set("marks", MarksOf(session_, session_.Marks(inputs)));
+  result.set("announcement", announcement);
   return result;
 }
 
@@ -170,6 +176,17 @@ val Calculator::Selection(const val& texts) const {
   result.set("chain", page.chain);
   return result;
 }
+
+val Calculator::RatingCells(const val& written) const {
+  val cells = val::array();
+  const auto count = written["length"].as<std::size_t>();
+  for (std::size_t k = 0; k < count; ++k) {
+    cells.call<void>("push", RatingCellText(written[k].as<std::string>(), session_.format()));
+  }
+  return cells;
+}
+
+val Calculator::RatingReading() const { return Strings(rolvia::RatingReading(session_.format())); }
 
 val Calculator::TablePoint(const val& texts) const {
   const rolvia::TablePoint point = session_.TablePointOfDrive(TextsOf(texts));
@@ -235,6 +252,59 @@ val RatingTableText() {
   return text;
 }
 
+// The unit beside each box and after each result line's number that has
+// one, by the control's name, for the units chosen: power 0 for hp and 1
+// for kW, pitch 0 for inches and 1 for mm.
+val ControlUnits(int power, int pitch) {
+  const UnitChoice choice{power == 1 ? PowerUnit::Kilowatts : PowerUnit::Hp,
+                          pitch == 1 ? PitchUnit::Millimetres : PitchUnit::Inches};
+  val units = val::object();
+  for (const FormControl& control : kMainForm) {
+    const std::string_view unit = UnitOf(control.name, choice);
+    if (!unit.empty()) units.set(Own(control.name), Own(unit));
+  }
+  return units;
+}
+
+// The page's own words (texts/page_texts.h), for its build.
+val PageWords() {
+  val words = val::object();
+  words.set("title", Own(kPageTitle));
+  words.set("appName", Own(kAppName));
+  words.set("appShortName", Own(kAppShortName));
+  words.set("appDescription", Own(kAppDescription));
+  words.set("loading", Own(kLoading));
+  words.set("noWebAssembly", Own(kNoWebAssembly));
+  words.set("noCore", Own(kNoCore));
+  words.set("noScript", Own(kNoScript));
+  val copy = val::object();
+  copy.set("name", Own(kCopyLinkName));
+  copy.set("text", Own(kCopyLinkCaption));
+  copy.set("help", Own(kCopyLinkHelp));
+  words.set("copyLink", copy);
+  words.set("linkCopied", Own(kLinkCopied));
+  words.set("linkToCopy", Own(kLinkToCopy));
+  words.set("close", Own(kCloseDialog));
+  return words;
+}
+
+// The texts of the seven inputs as a link's fragment, and back: what a
+// fragment gives each input, by the input's key, and the notice of what it
+// left out.
+std::string Link(const val& texts) { return LinkFragment(TextsOf(texts)); }
+
+val ReadLink(const std::string& fragment) {
+  const LinkInputs read = ReadLinkFragment(fragment);
+  val inputs = val::object();
+  for (std::size_t k = 0; k < kInputKeys.size(); ++k) {
+    if (read.texts[k]) inputs.set(Own(kInputKeys[k]), *read.texts[k]);
+  }
+  val result = val::object();
+  result.set("inputs", inputs);
+  result.set("notice", read.notice);
+  return result;
+}
+
 // The selection dialog's fixed words, for the page's build.
 val SelectionWords() {
   val words = val::object();
@@ -253,9 +323,15 @@ EMSCRIPTEN_BINDINGS(rolvia_core) {
       .function("help", &rolvia::Calculator::Help)
       .function("marks", &rolvia::Calculator::Marks)
       .function("selection", &rolvia::Calculator::Selection)
-      .function("tablePoint", &rolvia::Calculator::TablePoint);
+      .function("tablePoint", &rolvia::Calculator::TablePoint)
+      .function("ratingCells", &rolvia::Calculator::RatingCells)
+      .function("ratingReading", &rolvia::Calculator::RatingReading);
   emscripten::function("formControls", &rolvia::FormControls);
   emscripten::function("windowTitle", &rolvia::WindowTitle);
   emscripten::function("ratingTableText", &rolvia::RatingTableText);
   emscripten::function("selectionWords", &rolvia::SelectionWords);
+  emscripten::function("controlUnits", &rolvia::ControlUnits);
+  emscripten::function("pageWords", &rolvia::PageWords);
+  emscripten::function("link", &rolvia::Link);
+  emscripten::function("readLink", &rolvia::ReadLink);
 }

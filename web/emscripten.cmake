@@ -12,6 +12,14 @@
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
+# The module is most of the page's bytes: optimised for size above all, and
+# across the whole program at link time, which drops what no binding
+# reaches. Both keep IEEE arithmetic as it is, so every digit stays the
+# native calculation's (the differential test checks it). -Oz after the
+# build type's -Os, so that it is the one that counts.
+add_compile_options(-Oz -flto)
+add_link_options(-Oz -flto)
+
 # emscripten compiles against its own C and C++ headers: the system's
 # /usr/include would mix glibc's into them. The calculation's two
 # header-only libraries are given to it as copies of just their folders.

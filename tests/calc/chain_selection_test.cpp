@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/calc_error.h"
@@ -114,6 +116,31 @@ TEST(SelectChain, AWholeEvenLengthGivesTheCalculatedCentreDistanceExactly) {
 
 // The length in pitches is stored with L by the length step: a failure
 // there leaves it alone, a failure later keeps it.
+// Where the spread of the teeth is 40 pitches' worth, d = pi sqrt(12800),
+// the square root in the centre distance is of zero, and rounding can take
+// it a hair below. Built by hand, with a whole even length of 358 pitches:
+// the length formula 2C + (Z1 + z2) / 2 + d^2 / (4 pi^2 C), here
+// 2C + 198 + 3200 / C, gives 358 at C = 40 pitches.
+TEST(SelectChain, ACentreDistanceWhoseRootIsOfZero) {
+  constexpr double kPi = 3.14159265358979;
+  const double spread = kPi * std::sqrt(12800.0);
+  CompletedDrive d;
+  d.PD = 1;
+  d.ne = 100;
+  d.Z1 = 198 - spread / 2;
+  d.z2 = d.Z1 + spread;
+  d.NR = 100 * d.Z1 / d.z2;
+  d.pitch = 1;
+  d.D1 = 1 / std::sin(kPi / d.Z1);
+  d.D2 = 1 / std::sin(kPi / d.z2);
+  d.Lp = 358;
+  const ChainSelection s = Selected(d);
+  EXPECT_EQ(s.chain.links, 358);
+  EXPECT_NEAR(s.chain.C, 40, 1e-6);
+  EXPECT_NEAR(2 * s.chain.C + (d.Z1 + d.z2) / 2 + spread * spread / (4 * kPi * kPi * s.chain.C),
+              358, 1e-9);
+}
+
 TEST(SelectChain, TheLengthInPitchesIsStoredByTheLengthStep) {
   DriveState state;
   state.PI = kDrivePi;
@@ -143,6 +170,17 @@ TEST(SelectChain, ASpeedIncreaserIsRatedAtTheDrivenSprocket) {
   ASSERT_EQ(Kinds(s), std::vector{RuleKind::RoughRunning});
   EXPECT_EQ(s.warnings[0].value, 15);
   EXPECT_NEAR(s.warnings[0].other, 1 - std::cos(12 * 3.14159265358979 / 180), 1e-12);
+}
+
+// With equal sprockets (i = 1) neither is the smaller: the driving one is
+// rated, as in any drive that does not multiply the speed.
+TEST(SelectChain, EqualSprocketsAreRatedAtTheDrivingOne) {
+  const CompletedDrive drive = Completed(Chosen({"750", "750", "5", "20", ".5", {}, {}}));
+  ASSERT_EQ(drive.z2, 20);
+  const ChainSelection s = Selected(drive);
+  EXPECT_FALSE(s.sprocket.driven);
+  EXPECT_EQ(s.sprocket.teeth, 20);
+  EXPECT_EQ(s.sprocket.rpm, 750);
 }
 
 TEST(SelectChain, ExactlyPDPasses) {
@@ -225,6 +263,16 @@ TEST(SelectChain, EachRuleWarnsBeyondItsThresholdOnly) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Kinds(Selected(c.drive)), c.kinds);
   }
+  // The ratio warned of is the more teeth over the fewer, whichever drives.
+  for (const auto& [z1, z2] : {std::pair{17.0, 119.5}, {119.5, 17.0}, {10.0, 121.0}}) {
+    SCOPED_TRACE(std::to_string(z1) + " and " + std::to_string(z2) + " teeth");
+    const ChainSelection s = Selected(drive(z1, z2));
+    const auto two_stages = std::find_if(s.warnings.begin(), s.warnings.end(), [](const auto& w) {
+      return w.kind == RuleKind::TwoStages;
+    });
+    ASSERT_NE(two_stages, s.warnings.end());
+    EXPECT_EQ(two_stages->value, std::max(z1, z2) / std::min(z1, z2));
+  }
 }
 
 // Z2 is a whole number of teeth, so NR misses ns; by more than 2 % of ns the
@@ -289,6 +337,20 @@ TEST(SelectChain, WarnsOfAShortWrapAndOfOverlappingSprockets) {
   ASSERT_EQ(Kinds(short_wrap), std::vector{RuleKind::ShortWrap});
   EXPECT_NEAR(short_wrap.warnings[0].value, 119.98, 1e-6);
 
+  // Exactly 120 degrees is no short wrap. The rule's formula gives 120.0 for
+  // a sine of 0.4999999999999996; the diameters are nudged until their
+  // difference over 2a is that value.
+  const auto wrap_of = [](double d1, double d2, double centres) {
+    return 180 - 2 * std::asin(std::fabs(d2 - d1) / (2 * centres)) * 180 / 3.14159265358979;
+  };
+  ASSERT_EQ(180 - 2 * std::asin(0.4999999999999996) * 180 / 3.14159265358979, 120.0);
+  double d2 = 1 + 2 * a * 0.4999999999999996;
+  for (int step = 0; step < 64 && wrap_of(1, d2, a) != 120.0; ++step) {
+    d2 = std::nextafter(d2, wrap_of(1, d2, a) > 120 ? 1e9 : 0.0);
+  }
+  ASSERT_EQ(wrap_of(1, d2, a), 120.0);
+  EXPECT_TRUE(with(1, d2).warnings.empty());
+
   // The sprockets touching at this centre distance, and nearly touching.
   const ChainSelection touching = with(a, a);
   ASSERT_EQ(Kinds(touching), std::vector{RuleKind::Overlap});
@@ -322,6 +384,8 @@ TEST(SelectChain, NamesTheFirstValueItCannotRate) {
   EXPECT_EQ(with(&CompletedDrive::z2, 1), Unratable::z2);
   EXPECT_FALSE(with(&CompletedDrive::z2, 2));
   EXPECT_EQ(with(&CompletedDrive::NR, 0), Unratable::NR);
+  EXPECT_EQ(with(&CompletedDrive::NR, -750), Unratable::NR);
+  EXPECT_EQ(with(&CompletedDrive::NR, nan), Unratable::NR);
   EXPECT_EQ(with(&CompletedDrive::PD, 0), Unratable::PD);
   EXPECT_EQ(with(&CompletedDrive::PD, -1), Unratable::PD);
   EXPECT_EQ(with(&CompletedDrive::pitch, 0), Unratable::Paso);

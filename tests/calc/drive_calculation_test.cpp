@@ -394,7 +394,10 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DriveState state = Loaded();
-    state.FS = 1.5;
+    // No factor of the table, so that the factor each case ends with shows
+    // whether step 1 looked its pair up.
+    constexpr double kNoFactor = 0.25;
+    state.FS = kNoFactor;
     state.PD = state.i = state.NR = state.D1 = state.D2 = state.L = state.C = state.Cin = -7;
     state.z2 = -7;
     const Outcome outcome = Calculate(c.inputs, state, c.format);
@@ -403,7 +406,8 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
     EXPECT_EQ(*outcome.error, c.kind);
     ASSERT_EQ(outcome.lines.size(), c.failing_step - 1);
     if (c.failing_step > 1) {
-      EXPECT_EQ(outcome.lines.front().label, ResultLabel::FS);
+      EXPECT_EQ(outcome.lines.front(),
+                (ResultLine{ResultLabel::FS, "FS= 1" + c.format.decimal + "5"}));
     }
     // The failing step changed no field at all.
     EXPECT_EQ(state, outcome.last_delivered);
@@ -413,7 +417,8 @@ TEST(RunCalculation, StopsAtTheFailingStep) {
       SCOPED_TRACE("step " + std::to_string(step));
       EXPECT_NE(fields[step - 2], -7);
     }
-    EXPECT_EQ(state.FS, 1.5);
+    // Step 1 stores the pair's factor, or fails and keeps the one before.
+    EXPECT_EQ(state.FS, c.failing_step > 1 ? 1.5 : kNoFactor);
     EXPECT_EQ(state.PI, kDrivePi);
   }
 }

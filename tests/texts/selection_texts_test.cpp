@@ -112,6 +112,27 @@ TEST(SelectionTexts, TheTypedPitchSentence) {
   }
 }
 
+// A PD near the smallest double puts the typed size's margin beyond what a
+// percentage can show: at 4e-306 hp the percentage is whole and written
+// with an exponent (5,04 hp / 5,2e-306 hp, about 9,69e307 %); at 4e-307 hp
+// the percentage itself is beyond a double, and at 1e-320 hp the margin is.
+TEST(SelectionTexts, AMarginTooLargeToShow) {
+  const std::string start = "Con Paso 0,5, la cadena n.º 40 transmite PD con una hilera: 5,04 hp, ";
+  for (const auto& [pm, rest] : {std::pair{"4e-306", "un 9,68"},
+                                 {"4e-307", "muy por encima de PD."},
+                                 {"1e-320", "muy por encima de PD."}}) {
+    SCOPED_TRACE(std::string("Pm ") + pm);
+    DriveInputs inputs = Chosen();
+    inputs.Pm = pm;
+    std::string sentence;
+    ASSERT_NO_THROW(sentence = PageFor(inputs).typed_pitch);
+    EXPECT_EQ(sentence.substr(0, start.size() + std::string(rest).size()), start + rest);
+    if (std::string(pm) == "4e-306") {
+      EXPECT_TRUE(sentence.ends_with("E+307\u00A0% más que PD.")) << sentence;
+    }
+  }
+}
+
 TEST(SelectionTexts, NoSizeOnOneStrand) {
   DriveInputs inputs = Chosen();
   inputs.Pm = "100";
@@ -153,6 +174,10 @@ TEST(SelectionTexts, EachWarning) {
        "transmisión en dos etapas."},
       {{RuleKind::LargeSprocket, 121},
        "La rueda mayor tiene 121 dientes, más de 120: cuando la cadena se alargue con el "
+       "desgaste, saltará de los dientes."},
+      // A driving sprocket typed with decimals, in a speed increaser.
+      {{RuleKind::LargeSprocket, 120.004},
+       "La rueda mayor tiene 120,01 dientes, más de 120: cuando la cadena se alargue con el "
        "desgaste, saltará de los dientes."},
       {{RuleKind::ShortWrap, 119.98},
        "La cadena abraza la rueda menor solo 119,9°, menos de 120°: hace falta una distancia "
@@ -252,6 +277,10 @@ TEST(SelectionTexts, NamesTheValueItCannotRate) {
   d.Z1 = 1.5;
   EXPECT_EQ(UnratableText(Unratable::Z1, d, kComma),
             "No se puede elegir la cadena: Z1 es 1,50 y una rueda necesita al menos 2 dientes.");
+  // NR rounds to 0 for a speed near the smallest double (ne 5e-324, Z1 2, Z2 5).
+  d.NR = 0;
+  EXPECT_EQ(UnratableText(Unratable::NR, d, kComma),
+            "No se puede elegir la cadena: NR es 0,00 rpm y debe ser mayor que 0.");
 }
 
 TEST(TablePoint, MarksTheNearestCellAtPasoOne) {

@@ -4,7 +4,9 @@
 // The sizes the windows draw their text at, as numbers: run on a screen of
 // 96 logical dpi and on one of 120 (see CMakeLists.txt). The layout keeps
 // its text at 12 pixels on both, so the points differ; the wrapped
-// captions take the largest half-point size at which both fit their boxes.
+// captions take the size their widest word's estimate gives, stepped down by
+// half points until both fit their boxes, which for DejaVu Sans is the
+// largest half-point size that fits (caption_fonts_test tries other fonts).
 // Those sizes depend on the font's own widths, so the desktop font here is
 // DejaVu Sans (Debian's fonts-dejavu-core), asked for at 11 points, as
 // GNOME would.

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -77,6 +79,32 @@ QRect Inked(QWidget* widget) {
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int InkDistance(const QColor& a, const QColor& b) {
+  return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                   std::abs(a.blue() - b.blue())});
+}
+
+// The colour a label's text is drawn in: of the pixels it paints over its
+// background (its most common colour), the one that differs most from it.
+QColor InkOf(QLabel& label) {
+  const QImage image = label.grab().toImage();
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  QRgb background = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > counts.value(background)) background = it.key();
+  }
+  QColor ink(background);
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (InkDistance(QColor(it.key()), QColor(background)) > InkDistance(ink, QColor(background))) {
+      ink = QColor(it.key());
+    }
+  }
+  return ink;
 }
 
 }  // namespace
@@ -692,34 +720,43 @@ class MainWindowTest : public QObject {
 
   // Lines that the last calculation did not reach keep their text, drawn in
   // the disabled colour and said to be from an earlier calculation, until a
-  // calculation writes them again; a placeholder is never marked.
+  // calculation writes them again; a placeholder is never marked. The
+  // colour is read off the label as it is drawn.
   void linesFromAnEarlierCalculationAreMarked() {
     const auto window = open();
-    auto marked = [&](rolvia::ResultLabel result) {
+    const QPalette frame = child(*window, "Frame1")->palette();
+    const QColor normal = frame.color(QPalette::Active, QPalette::WindowText);
+    // "marked" or "plain" when the drawing, the tooltip and what a screen
+    // reader says agree; what they say apart otherwise.
+    auto look = [&](rolvia::ResultLabel result) {
       auto* label = child<QLabel>(*window, qPrintable(Name(result)));
-      const QPalette palette = label->palette();
-      const bool dim = palette.color(QPalette::Active, QPalette::WindowText) !=
-                           label->parentWidget()->palette().color(QPalette::WindowText) &&
-                       label->font().italic();
+      // Marked in a grey of its own, and in italics (how readable that grey
+      // is, changed_inputs_test measures).
+      const QColor ink = InkOf(*label);
+      const bool dim = InkDistance(ink, normal) > 24;
+      if (dim != label->font().italic()) {
+        return QString(dim ? "drawn in %1, upright" : "in italics, drawn in %1").arg(ink.name());
+      }
       const bool said = label->toolTip().contains(QString::fromUtf8("cálculo anterior"));
-      // Colour, tooltip and what a screen reader says agree, or it counts as unmarked.
-      return dim && said && label->accessibleDescription() == label->toolTip();
+      if (label->accessibleDescription() != label->toolTip()) return QString("read otherwise");
+      if (dim != said) return QString(dim ? "dimmed without the note" : "the note, not dimmed");
+      return QString(dim ? "marked" : "plain");
     };
-    auto marks = [&] {
-      QList<bool> all;
+    auto looks = [&] {
+      QStringList all;
       for (rolvia::ResultLabel result : rolvia::fixture::kStepOrder) {
-        all << marked(result);
-        auto* label = child<QLabel>(*window, qPrintable(Name(result)));
-        if (!all.back() && label->toolTip().contains(QString::fromUtf8("cálculo anterior"))) {
-          all.back() = true;  // half-marked shows as marked, and so fails
-        }
+        all << Name(result) + ": " + look(result);
       }
       return all;
     };
-    const QList<bool> none(11, false);
-    const QPalette fresh = child<QLabel>(*window, "lbl_nr")->palette();
-    QVERIFY(fresh.color(QPalette::Active, QPalette::WindowText) !=
-            fresh.color(QPalette::Disabled, QPalette::WindowText));
+    auto expected = [](int plain) {  // the first `plain` in step order, then marked
+      QStringList all;
+      for (int k = 0; k < 11; ++k) {
+        all << Name(rolvia::fixture::kStepOrder[static_cast<std::size_t>(k)]) + ": " +
+                   (k < plain ? "plain" : "marked");
+      }
+      return all;
+    };
     choose(*window);
     auto z1 = [&](const char* teeth) {
       child<QLineEdit>(*window, "txt_Z1")->setText(teeth);
@@ -728,24 +765,20 @@ class MainWindowTest : public QObject {
     };
 
     z1("0");  // stops at Z2: the later labels still show their placeholders
-    QCOMPARE(marks(), none);
+    QCOMPARE(looks(), expected(11));
     QCOMPARE(text(*window, "lbl_z2"), "= z2");
     z1("20");
-    QCOMPARE(marks(), none);
+    QCOMPARE(looks(), expected(11));
     z1("0");  // i is written, Z2 and the lines after it are the earlier design's
     QCOMPARE(text(*window, "lbl_z2"), "Z2= 46.00");
     QCOMPARE(text(*window, "lbl_D1"), "D1= 3.20");
-    QCOMPARE(marks(),
-             (QList<bool>{false, false, false, true, true, true, true, true, true, true, true}));
+    QCOMPARE(looks(), expected(3));
     z1("20");
-    QCOMPARE(marks(), none);
+    QCOMPARE(looks(), expected(11));
     QCOMPARE(child(*window, "lbl_D1")->toolTip(),
              QString::fromUtf8("D1: diámetro de paso de la rueda motriz, en la unidad del paso."));
   }
 
-  // Every error is shown in the same message box: on X11 each new box gave
-  // its button a new icon, and each icon's picture stayed in Qt's pixmap
-  // cache, so memory grew with every message.
   void oneMessageBoxServesEveryError() {
     const auto window = open();
     child<QLineEdit>(*window, "txt_Pm")->clear();

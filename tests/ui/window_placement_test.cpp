@@ -60,6 +60,11 @@ class WindowPlacementTest : public QObject {
     // Never below a quarter, even where the frame alone is wider than the area.
     row("narrower than its frame", kTable, kThin, {0, 0, 3, 683}, {2, 36, 173, 155}, 0.25);
     row("no free area at all", kTable, kThin, {}, {2, 2, 173, 155}, 0.25);
+    // A side of nothing fits any room: the other side alone sets the scale.
+    row("no width", {100, 100, 0, 50}, kThin, {0, 0, 640, 480}, {100, 100, 0, 50}, 1);
+    row("no width, too tall", {100, 100, 0, 622}, kThin, {0, 0, 640, 505}, {100, 2, 0, 501},
+        501.0 / 622);
+    row("no size", {100, 100, 0, 0}, kThin, {0, 0, 640, 480}, {100, 100, 0, 0}, 1);
   }
 
   void placesTheWindowInsideTheFreeArea() {

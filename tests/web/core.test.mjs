@@ -442,3 +442,60 @@ test("the form's controls", () => {
   const actual = core.formControls().map((c) => [c.name, c.text, c.tab, c.bound, c.input, c.result]);
   assert.deepEqual(actual, expected);
 });
+
+test("the unit of each box and line, for each choice of Pm's and Paso's units", () => {
+  const cases = [
+    [0, 0, { txt_Pm: "hp", txt_Paso: "pulg", lbl_Pd: "hp", lbl_D1: "pulg", lbl_Cin: "pulg" }],
+    [1, 1, { txt_Pm: "kW", txt_Paso: "mm", lbl_Pd: "kW", lbl_D1: "mm", lbl_Cin: "mm" }],
+  ];
+  for (const [power, pitch, chosen] of cases) {
+    const units = core.controlUnits(power, pitch);
+    assert.deepEqual(units, {
+      txt_ne: "rpm", txt_ns: "rpm", txt_Z1: "dientes", lbl_z2: "dientes", lbl_nr: "rpm",
+      lbl_L: "pasos", lbl_C: "pasos", lbl_D2: chosen.lbl_D1, lbl_L_: chosen.lbl_D1, ...chosen,
+    }, `power ${power}, pitch ${pitch}`);
+  }
+});
+
+test("a calculation is announced with its lines' units, and an error with its hint", () => {
+  const calculator = new core.Calculator(...kComma);
+  assert.equal(calculator.calculate(kChosen).announcement,
+    "Resultados: FS= 1,3; PD = 6,50 hp; i =2,31; Z2= 46,00 dientes; NR= 326,09 rpm; " +
+    "D1= 3,20 pulg; D2= 7,33 pulg; L= 114,00 pasos; C= 40,29 pasos; Cin= 20,14 pulg; " +
+    "L_= 57,00 pulg.");
+  assert.equal(calculator.calculate({ ...kChosen, Pm: "" }).announcement,
+    "Error: La casilla Pm está vacía. Al calcular la potencia de diseño (PD). Revise Pm.");
+});
+
+test("the inputs as a link's fragment and back, through the core", () => {
+  assert.equal(core.link({ ...kChosen, Pm: "7,5 kW" }),
+    "ne=750&ns=325&Pm=7%2C5%20kW&Z1=20&Paso=.5&carga=Choque%20Moderado&impulsor=Motor%20Electrico");
+  assert.deepEqual(core.readLink("ne=1&Pm=%C3%B1&x=2"),
+    { inputs: { ne: "1", Pm: "ñ" }, notice: "Del enlace se ignoró: «x», que no es un dato de Rolvia." });
+  assert.deepEqual(core.readLink(""), { inputs: {}, notice: "" });
+});
+
+test("the No. 80 table's cells and kW line in the calculator's format", () => {
+  const cases = [
+    [kFullStop, ["0.341", "37.0", "133"], "Compare PD en hp: 1 kW = 1.341 hp"],
+    [kComma, ["0,341", "37,0", "133"], "Compare PD en hp: 1 kW = 1,341 hp"],
+  ];
+  for (const [format, cells, kilowatt] of cases) {
+    const calculator = new core.Calculator(...format);
+    assert.deepEqual(calculator.ratingCells(["0.341", "37.0", "133"]), cells, format[0]);
+    assert.equal(calculator.ratingReading()[1], kilowatt, format[0]);
+  }
+});
+
+test("the page's own words", () => {
+  const words = core.pageWords();
+  assert.equal(words.copyLink.name, "cmd_Enlace");
+  assert.equal(words.copyLink.text, "Copiar enlace");
+  assert.equal(words.appShortName, "Rolvia");
+  for (const key of ["title", "appName", "appDescription", "loading", "noWebAssembly", "noCore",
+                     "noScript", "linkCopied", "linkToCopy", "close"]) {
+    assert.ok(words[key].length > 0, key);
+  }
+  // Not a control of the desktop's window.
+  assert.equal(core.formControls().find((c) => c.name === "cmd_Enlace"), undefined);
+});

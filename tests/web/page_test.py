@@ -27,6 +27,9 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PAGE = os.environ.get("ROLVIA_PAGE", "build/test/web")
+# axe-core's script, which install_axe.sh puts in the test build; without
+# it the audit is skipped, except in CI.
+AXE = os.environ.get("ROLVIA_AXE", "")
 
 # The result labels in the order the calculation fills them, and the lines
 # of the default boxes with "Choque Moderado" and "Motor Electrico".
@@ -37,9 +40,16 @@ DEFAULT_LINES = ["FS= 1.3", "PD = 6.50", "i =2.31", "Z2= 46.00", "NR= 326.09", "
 PLACEHOLDERS = {"lbl_Pd": "= PD", "lbl_i": "= i", "lbl_z2": "= z2", "lbl_nr": "= NR",
                 "lbl_D1": "= D1", "lbl_D2": "= D2", "lbl_L": "= L", "lbl_C": "= C",
                 "lbl_Cin": "= Cin", "lbl_L_": "= L_", "lbl_FS": "=FS"}
-# The desktop's focus order.
-TAB_ORDER = ["txt_ne", "txt_ns", "txt_Pm", "cmd_Calcular", "txt_Z1", "txt_Paso", "cmd_Tabla",
-             "cbo_Carga", "cbo_Impulsor", "cmd_Cadena"]
+# The page's focus order, its order on the screen at every width, which for
+# the page replaces the desktop's Tab stops.
+TAB_ORDER = ["txt_ne", "txt_ns", "txt_Pm", "cbo_Carga", "cbo_Impulsor", "txt_Z1", "txt_Paso",
+             "cmd_Calcular", "cmd_Tabla", "cmd_Cadena", "cmd_Enlace"]
+# The unit beside each box and after each result line's number, while Pm is
+# in hp and Paso in inches; i and FS have none.
+UNITS = {"txt_ne": "rpm", "txt_ns": "rpm", "txt_Pm": "hp", "txt_Z1": "dientes",
+         "txt_Paso": "pulg", "lbl_Pd": "hp", "lbl_z2": "dientes", "lbl_nr": "rpm",
+         "lbl_D1": "pulg", "lbl_D2": "pulg", "lbl_L": "pasos", "lbl_C": "pasos",
+         "lbl_Cin": "pulg", "lbl_L_": "pulg"}
 # What "Elegir cadena" shows alone before a calculation, and after one that stopped.
 NO_CALCULATION = ("Todavía no hay ningún cálculo. Pulse «Cacular» en la ventana principal: la "
                   "cadena se elige con los resultados del último cálculo completo.")
@@ -53,6 +63,8 @@ OVERFLOW = """
       .filter(e => e.getBoundingClientRect().right > innerWidth + 0.5)
       .map(e => e.id || e.className || e.tagName);
     return [document.documentElement.scrollWidth, wide];"""
+# The page's width inside any scroll bar, which OVERFLOW's must not pass.
+WIDTH = "return document.documentElement.clientWidth"
 # Each visible text in an element against the background it is drawn on.
 COLOURS = """
     const rgb = (c) => c.match(/[\\d.]+/g).slice(0, 3).map(Number);
@@ -81,8 +93,10 @@ def serve(folder):
     return server
 
 
-def chromium(language="en-US", extra=()):
+def chromium(language="en-US", extra=(), prefs=None, strategy=None):
     options = webdriver.ChromeOptions()
+    if strategy:
+        options.page_load_strategy = strategy
     options.binary_location = "/usr/bin/chromium"
     profile = tempfile.mkdtemp(prefix="rolvia-chromium-")
     arguments = ["--headless", "--disable-gpu", "--no-first-run",
@@ -93,7 +107,7 @@ def chromium(language="en-US", extra=()):
         arguments.append("--no-sandbox")  # Chromium refuses to run as root without it
     for argument in arguments:
         options.add_argument(argument)
-    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.add_experimental_option("prefs", {"intl.accept_languages": language, **(prefs or {})})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.rolvia_profile = profile
@@ -122,19 +136,44 @@ def contrast(foreground, background):
 class PageCase(unittest.TestCase):
     language = "en-US"
     extra = ()
+    prefs = None
+    strategy = None
 
     @classmethod
     def setUpClass(cls):
         cls.server = serve(PAGE)
         cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
-        cls.driver = chromium(cls.language, cls.extra)
+        cls.driver = chromium(cls.language, cls.extra, cls.prefs, cls.strategy)
 
     @classmethod
     def tearDownClass(cls):
         close(cls.driver)
         cls.server.shutdown()
 
-    def open(self, url=None):
+    def forget(self):
+        """Clears what the page keeps in the browser: the inputs, and its
+        service worker with the files it keeps."""
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+            "origin": self.url.rstrip("/"),
+            "storageTypes": "local_storage,service_workers,cache_storage"})
+
+    def emulate(self, width=1100, height=900, scheme="light", mobile=None):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1,
+            "mobile": width < 500 if mobile is None else mobile})
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    def open(self, url=None, forget=True):
+        if forget:
+            self.forget()
+        # A link to the page open now would only change its fragment.
+        if url and "#" in url:
+            self.driver.get("about:blank")
         self.driver.get(url or self.url)
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.documentElement.dataset.core"))
@@ -239,7 +278,7 @@ class EnglishBrowser(PageCase):
         self.open()
         self.choose()
         self.calculate(txt_Pm="10", txt_Paso=".625")
-        marked = "return [...document.querySelectorAll('[data-result]')].filter(e => e.classList.contains('stale')).length"
+        marked = "return document.querySelectorAll('.results p.stale').length"
         self.assertEqual(self.js(marked), 0)
         self.type("txt_Pm", "30")
         self.type("txt_Paso", "1")
@@ -294,7 +333,8 @@ class EnglishBrowser(PageCase):
                          "Revise Z1, ne y ns.")
         # The steps before the failure show their new lines, the rest the earlier ones, marked.
         self.assertEqual(self.lines(), DEFAULT_LINES)
-        stale = self.js("return [...document.querySelectorAll('.results p.stale')].map(p => p.id)")
+        stale = self.js("return [...document.querySelectorAll('.results p.stale [data-result]')]"
+                        ".map(e => e.id)")
         self.assertEqual(stale, STEPS[3:])
         self.assertIn("cálculo anterior", self.element("lbl_D1").get_attribute("title"))
         self.assertIn("cálculo anterior", self.text("help_lbl_D1"))
@@ -351,16 +391,62 @@ class EnglishBrowser(PageCase):
             self.assertIn(type, legend)
         self.element("cmd_Regresar").click()
 
-    def test_tab_follows_the_desktops_stops(self):
+    def tab_order(self):
+        """From the first box, Tab to the last control."""
+        self.js("document.getElementById(arguments[0]).focus()", TAB_ORDER[0])
+        order = [TAB_ORDER[0]]
+        for _ in TAB_ORDER[1:]:
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            order.append(self.js("return document.activeElement.id"))
+        return order
+
+    def test_tab_follows_the_page_order_at_every_width(self):
         self.open()
+        # Opened as the desktop's window opens: the first box, its text selected.
         self.assertEqual(self.js("return document.activeElement.id"), "txt_ne")
         self.assertEqual(self.js("const b = document.activeElement;"
                                  "return [b.selectionStart, b.selectionEnd]"), [0, 3])
-        order = ["txt_ne"]
-        for _ in TAB_ORDER[1:]:
-            self.driver.switch_to.active_element.send_keys(Keys.TAB)
-            order.append(self.js("return document.activeElement.id"))
-        self.assertEqual(order, TAB_ORDER)
+        self.assertEqual(self.js("return [...document.querySelectorAll('[tabindex]')]"
+                                 ".filter(e => e.tabIndex > 0).map(e => e.id)"), [])
+        # Those are all the page's controls outside its dialogs.
+        self.assertEqual(self.js("""
+            return [...document.querySelectorAll('main input, main select, main button')]
+              .map(e => e.id);"""), TAB_ORDER)
+        for width in (1100, 900, 768, 360):
+            with self.subTest(width=width):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": 800, "deviceScaleFactor": 1, "mobile": width < 500})
+                try:
+                    self.assertEqual(self.tab_order(), TAB_ORDER)
+                    # Read on the screen in the same order: down the column,
+                    # or left to right along a row.
+                    places = self.js("""
+                        return arguments[0].map(id => {
+                          const r = document.getElementById(id).getBoundingClientRect();
+                          return [id, r.left, r.top, r.bottom];
+                        });""", TAB_ORDER)
+                    for (a, left_a, top_a, bottom_a), (b, left_b, top_b, bottom_b) in zip(
+                            places, places[1:]):
+                        self.assertTrue(top_b >= bottom_a - 1 or (top_b < bottom_a and left_b > left_a),
+                                        f"{b} is not after {a} at {width} px")
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_two_columns_from_760_px(self):
+        self.open()
+        for width, columns in ((1100, True), (760, True), (759, False), (360, False)):
+            with self.subTest(width=width):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+                try:
+                    inputs, results = self.js("""
+                        return ['.inputs', '.results'].map(s => {
+                          const r = document.querySelector(s).getBoundingClientRect();
+                          return [r.left, r.right, r.top];
+                        });""")
+                    self.assertEqual(results[0] >= inputs[1], columns)
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def test_every_control_is_labelled_described_and_legible(self):
         self.open()
@@ -512,9 +598,13 @@ class EnglishBrowser(PageCase):
         resources = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
         for name in resources:
             self.assertTrue(name.startswith(self.url), name)
-        self.assertEqual(sorted(set(QuietHandler.requested)),
-                         ["/", "/rolvia.css", "/rolvia.js", "/rolvia_core.js",
-                          "/rolvia_core.wasm"])
+        # The page's own files; and its manifest, icon and favicon, which the
+        # browser may ask for; its service worker only once it has calculated.
+        own = {"/", "/rolvia.css", "/rolvia.js", "/rolvia_core.js", "/rolvia_core.wasm"}
+        requested = set(QuietHandler.requested)
+        self.assertLessEqual(own, requested)
+        self.assertLessEqual(requested - own, {"/manifest.webmanifest", "/favicon-32.png",
+                                               "/icon-192.png", "/icon-512.png"})
 
 
 class SpanishBrowser(PageCase):
@@ -540,6 +630,25 @@ class SpanishBrowser(PageCase):
         self.assertEqual(shown["texts"][1], "Potencia nominal en hp, con 20 dientes a 1750 rpm:")
         self.assertEqual(shown["rows"][1][:3], ["▶ n.º 40", "0,5", "10,80 ✓"])
         self.element("cmd_RegresarCadena").click()
+
+    def test_the_no_80_table_writes_its_numbers_as_the_user_does(self):
+        self.open()
+        self.choose()
+        self.calculate(txt_Paso="1")
+        self.assertEqual(self.table_point(), [
+            ["37,0", "20", "700"],
+            "Casilla marcada: la más cercana, 20 dientes y 700 rpm. A 20 dientes y 750 rpm "
+            "(rueda motriz Z1), una hilera n.º 80 transmite 39,33 hp; PD = 6,50 hp."])
+        cells = self.js("""
+            const t = document.getElementById('tn80_table');
+            return [...t.tBodies[0].querySelectorAll('td')].map(c => c.textContent);""")
+        self.assertEqual(len(cells), 24 * 25)
+        self.assertEqual([c for c in cells if "." in c], [])
+        self.assertEqual(cells[:3], ["0,341", "0,778", "1,45"])  # 9 teeth at 10, 25, 50 rpm
+        self.assertIn("133", cells)  # the largest, written without decimals
+        reading = self.js("return document.querySelector('.legend .reading').textContent")
+        self.assertIn("1 kW = 1,341 hp", reading)
+        self.assertNotIn("1.341", self.js("return document.getElementById('frm_TN80').textContent"))
 
 
 class Phone(PageCase):
@@ -590,6 +699,514 @@ class WithoutWebAssembly(PageCase):
         self.assertIn("WebAssembly", self.text("status"))
 
 
+class UnitsAnnouncementsAndTitle(PageCase):
+    def test_every_box_and_every_line_shows_its_unit(self):
+        self.open()
+        shown = self.js("""
+            return Object.fromEntries([...document.querySelectorAll('[data-unit-of]')]
+              .map(u => [u.dataset.unitOf, u.textContent]));""")
+        self.assertEqual(shown, UNITS)
+        # Beside its box, on its row, within the screen.
+        for id in ("txt_ne", "txt_Pm", "txt_Z1", "txt_Paso"):
+            box, unit = self.js("""
+                const box = document.getElementById(arguments[0]);
+                const unit = document.querySelector(`[data-unit-of="${arguments[0]}"]`);
+                return [box, unit].map(e => { const r = e.getBoundingClientRect();
+                                              return [r.left, r.right, r.top, r.bottom]; });""", id)
+            self.assertGreaterEqual(unit[0], box[1], id)
+            self.assertTrue(box[2] <= (unit[2] + unit[3]) / 2 <= box[3], id)
+        self.choose()
+        self.element("cmd_Calcular").click()
+        lines = self.js("return [...document.querySelectorAll('.results p')].map(p => p.textContent)")
+        self.assertEqual(lines, [
+            "PD = 6.50 hp", "i =2.31", "Z2= 46.00 dientes", "NR= 326.09 rpm", "D1= 3.20 pulg",
+            "D2= 7.33 pulg", "L= 114.00 pasos", "C= 40.29 pasos", "Cin= 20.14 pulg",
+            "L_= 57.00 pulg", "FS= 1.3"])
+
+    def announced(self):
+        WebDriverWait(self.driver, 5).until(lambda d: self.text("announce"))
+        return self.text("announce")
+
+    def test_results_and_errors_are_announced_politely(self):
+        self.open()
+        self.assertEqual(self.js("return document.getElementById('announce')"
+                                 ".getAttribute('aria-live')"), "polite")
+        self.choose()
+        self.element("cmd_Calcular").click()
+        self.assertEqual(self.announced(),
+                         "Resultados: FS= 1.3; PD = 6.50 hp; i =2.31; Z2= 46.00 dientes; "
+                         "NR= 326.09 rpm; D1= 3.20 pulg; D2= 7.33 pulg; L= 114.00 pasos; "
+                         "C= 40.29 pasos; Cin= 20.14 pulg; L_= 57.00 pulg.")
+        self.type("txt_Pm", "")
+        self.element("cmd_Calcular").click()
+        self.assertEqual(self.announced(), "Error: La casilla Pm está vacía. Al calcular la "
+                         "potencia de diseño (PD). Revise Pm.")
+        self.element("msg_Aceptar").click()
+
+    def test_the_title_says_what_the_page_is_and_the_icon_is_its_favicon(self):
+        self.open()
+        self.assertEqual(self.driver.title,
+                         "Rolvia: cálculo de una transmisión por cadena de rodillos")
+        self.assertEqual(self.js("return document.querySelector('h1').textContent"),
+                         "<<< ROLVIA >>>")
+        size = self.js("""
+            const link = document.querySelector('link[rel=icon]');
+            return fetch(link.href).then(r => r.blob()).then(createImageBitmap)
+              .then(b => [b.width, b.height]);""")
+        self.assertEqual(size, [32, 32])
+
+
+class KeptInputs(PageCase):
+    def kept(self):
+        return self.js("return JSON.parse(localStorage.getItem('rolvia.inputs.v1'))")
+
+    def test_a_reload_restores_the_inputs_and_does_not_calculate(self):
+        self.open()
+        self.type("txt_ne", "1200")
+        self.type("txt_Pm", "7,5 kW")
+        self.type("txt_Paso", "")
+        self.choose("Ligera", "Motor de Combustion")
+        self.driver.refresh()
+        self.open(forget=False)
+        values = self.js("return [...document.querySelectorAll('[data-input]')].map(e => e.value)")
+        self.assertEqual(values, ["1200", "325", "7,5 kW", "Ligera", "Motor de Combustion", "20", ""])
+        self.assertEqual(self.lines(), [PLACEHOLDERS[id] for id in STEPS])
+        self.assertIsNone(self.open_dialog())
+        self.assertEqual(self.js("return document.activeElement.id"), "txt_ne")
+        self.assertEqual(self.js("const b = document.activeElement;"
+                                 "return [b.selectionStart, b.selectionEnd]"), [0, 4])
+
+    def test_a_record_keeps_fields_it_does_not_know_and_bad_values_are_ignored(self):
+        self.open()
+        # A later page's fields, say the selection dialog's, and values no
+        # control can hold.
+        self.js("""localStorage.setItem('rolvia.inputs.v1', JSON.stringify({
+            inputs: {ne: '900', ns: 12, carga: 'Pesada', impulsor: 'Motor Electrico',
+                     Z1: '9'.repeat(5000), x: 'y'},
+            selection: {power: 'kW'}}));""")
+        self.driver.refresh()
+        self.open(forget=False)
+        values = self.js("return [...document.querySelectorAll('[data-input]')].map(e => e.value)")
+        self.assertEqual(values, ["900", "325", "5", "(Seleccione Tipo de Carga)", "Motor Electrico",
+                                  "20", ".5"])
+        self.type("txt_ns", "400")
+        self.assertEqual(self.kept()["selection"], {"power": "kW"})
+        self.assertEqual(self.kept()["inputs"]["ns"], "400")
+        for broken in ("{", "[1]", "null", '"text"', '{"inputs": 5}'):
+            with self.subTest(record=broken):
+                self.js("localStorage.setItem('rolvia.inputs.v1', arguments[0])", broken)
+                self.driver.refresh()
+                self.open(forget=False)
+                self.assertEqual(self.element("txt_ne").get_attribute("value"), "750")
+
+
+class Links(PageCase):
+    def form(self):
+        return self.js("return [...document.querySelectorAll('[data-input]')].map(e => e.value)")
+
+    def test_copiar_enlace_copies_a_link_that_fills_the_form_and_calculates(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.open()
+        self.assertEqual(self.element("cmd_Enlace").text, "Copiar enlace")
+        self.assertTrue(self.element("cmd_Enlace").get_attribute("title").startswith("Copia un enlace"))
+        self.type("txt_ne", "1.750,5")
+        self.type("txt_Paso", "1 pulg & más")
+        self.choose("Choque Pesado", "Impulsor Hidráulico")
+        self.element("cmd_Enlace").click()
+        WebDriverWait(self.driver, 5).until(lambda d: self.text("status"))
+        self.assertEqual(self.text("status"), "Enlace copiado: al abrirlo se ven estos datos y se calcula.")
+        link = self.js("return navigator.clipboard.readText()")
+        self.assertEqual(link, self.url + "#ne=1.750%2C5&ns=325&Pm=5&Z1=20&Paso=1%20pulg%20%26%20m%C3%A1s&"
+                         "carga=Choque%20Pesado&impulsor=Impulsor%20Hidr%C3%A1ulico")
+        # Opened where nothing is kept: the same form, calculated once.
+        self.open(link)
+        self.assertEqual(self.form(), ["1.750,5", "325", "5", "Choque Pesado", "Impulsor Hidráulico",
+                                       "20", "1 pulg & más"])
+        self.assertEqual(self.text("lbl_FS"), "FS= 1.4")
+        self.assertEqual(self.text("lbl_Pd"), "PD = 7.00")
+        # Its error, as "Cacular" gives it: "1.750,5" is no number in English.
+        self.assertEqual(self.open_dialog(), "msg_Error")
+        self.element("msg_Aceptar").click()
+        self.assertEqual(self.js("return location.hash"), "")
+        # A reload restores the form and does not calculate.
+        self.driver.refresh()
+        self.open(forget=False)
+        self.assertEqual(self.form()[0], "1.750,5")
+        self.assertEqual(self.text("lbl_FS"), "=FS")
+        self.assertIsNone(self.open_dialog())
+
+    def test_a_complete_link_calculates_and_an_incomplete_one_only_fills(self):
+        self.open(self.url + "#ne=1000&ns=250&Pm=10&Z1=18&Paso=.75&carga=Ligera&"
+                  "impulsor=Motor%20Electrico")
+        self.assertIsNone(self.open_dialog())
+        self.assertEqual(self.text("lbl_i"), "i =4.00")
+        self.assertEqual(self.text("status"), "")
+        for fragment, form in (
+                ("ne=&carga=Ligera&impulsor=Motor%20Electrico",
+                 ["", "325", "5", "Ligera", "Motor Electrico", "20", ".5"]),
+                ("ne=900", ["900", "325", "5", "(Seleccione Tipo de Carga)",
+                            "(Seleccione Tipo de Impulsor)", "20", ".5"])):
+            with self.subTest(fragment=fragment):
+                self.open(self.url + "#" + fragment)
+                self.assertEqual(self.form(), form)
+                self.assertEqual(self.text("lbl_FS"), "=FS")
+                self.assertIsNone(self.open_dialog())
+
+    def test_a_link_leaves_out_what_is_no_input_says_so_and_runs_nothing(self):
+        markup = "<img src=x onerror=window.ran=1>"
+        fragment = ("x=1&Pm=%FF&Z1=" + "9" * 4097 + "&carga=Pesada&impulsor=Motor%20Electrico&ne="
+                    + "%3Cimg%20src%3Dx%20onerror%3Dwindow.ran%3D1%3E&Paso=%3Cb%3E2%3C%2Fb%3E")
+        self.open(self.url + "#" + fragment)
+        self.assertEqual(self.text("status"),
+                         "Del enlace se ignoró: «x», que no es un dato de Rolvia; Pm, cuyo valor no "
+                         "es texto UTF-8 bien codificado; Z1, de más de 4096 caracteres; carga, que "
+                         "no es una entrada de su lista.")
+        self.assertEqual(self.form(), [markup, "325", "5", "(Seleccione Tipo de Carga)",
+                                       "Motor Electrico", "20", "<b>2</b>"])
+        self.assertIsNone(self.js("return window.ran"))
+        self.assertEqual(self.js("return document.querySelectorAll('img, b').length"), 0)
+        self.assertEqual(self.text("lbl_FS"), "=FS")
+        # A link opened where the page already is.
+        self.js("location.hash = 'ne=800&carga=Ligera'")
+        WebDriverWait(self.driver, 5).until(lambda d: self.form()[0] == "800")
+        self.assertEqual(self.form()[3], "Ligera")
+        self.assertEqual(self.text("status"), "")
+
+
+class Installable(PageCase):
+    """The page on its server, as an app: its manifest and icons, its
+    service worker, and what it does without a connection."""
+
+    @classmethod
+    def setUpClass(cls):
+        # A copy of the page of its own, which the tests change and stop serving.
+        cls.site = tempfile.mkdtemp(prefix="rolvia-site-")
+        shutil.copytree(PAGE, cls.site, dirs_exist_ok=True)
+        cls.server = serve(cls.site)
+        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+        cls.driver = chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        close(cls.driver)
+        cls.server.shutdown()
+        shutil.rmtree(cls.site, ignore_errors=True)
+
+    def workers(self):
+        return self.js("return navigator.serviceWorker.getRegistrations()"
+                       ".then(r => r.map(w => w.active && w.active.scriptURL))")
+
+    def calculated_and_kept(self):
+        """Calculates, and waits for the service worker to have kept the files."""
+        self.choose()
+        self.element("cmd_Calcular").click()
+        self.js("return navigator.serviceWorker.ready.then(() => true)")
+
+    def test_the_manifest_and_icons_make_it_installable(self):
+        self.open()
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
+        manifest = self.js("return fetch('manifest.webmanifest').then(r => r.json())")
+        self.assertEqual({k: manifest[k] for k in ("short_name", "lang", "start_url", "display",
+                                                   "theme_color", "background_color")},
+                         {"short_name": "Rolvia", "lang": "es", "start_url": "./",
+                          "display": "standalone", "theme_color": "#1d5a85",
+                          "background_color": "#e9eef2"})
+        self.assertEqual(manifest["name"], "Rolvia: transmisión por cadena de rodillos")
+        icons = [[icon["sizes"], icon["purpose"]] for icon in manifest["icons"]]
+        self.assertEqual(icons, [["192x192", "any"], ["512x512", "any"], ["512x512", "maskable"]])
+        # Drawn at those sizes; the maskable one is the icon's blue to its corners.
+        drawn = self.js("""
+            return Promise.all(arguments[0].map(icon => fetch(icon.src).then(r => r.blob())
+              .then(createImageBitmap).then(b => {
+                const c = new OffscreenCanvas(b.width, b.height).getContext('2d');
+                c.drawImage(b, 0, 0);
+                return [b.width, b.height, [...c.getImageData(1, 1, 1, 1).data]];
+              })));""", manifest["icons"])
+        self.assertEqual([d[:2] for d in drawn], [[192, 192], [512, 512], [512, 512]])
+        self.assertEqual(drawn[2][2], [0x1d, 0x5a, 0x85, 255])
+        self.assertEqual(drawn[0][2][3], 0)  # the plain icon's rounded corner
+
+    def test_after_a_first_visit_it_opens_and_calculates_without_the_server(self):
+        self.open()
+        # Registered only once the first calculation's lines are painted.
+        self.assertEqual(self.workers(), [])
+        self.calculated_and_kept()
+        self.assertEqual(self.workers(), [self.url + "sw.js"])
+        self.server.shutdown()
+        self.server.server_close()
+        try:
+            self.driver.refresh()
+            self.open(forget=False)
+            self.assertTrue(self.js("return navigator.serviceWorker.controller !== null"))
+            self.choose()
+            self.element("cmd_Calcular").click()
+            self.assertEqual(self.lines(), DEFAULT_LINES)
+            self.element("cmd_Tabla").click()
+            self.assertEqual(self.open_dialog(), "frm_TN80")
+            self.element("cmd_Regresar").click()
+        finally:
+            port = int(self.url.rsplit(":", 1)[1].strip("/"))
+            handler = functools.partial(QuietHandler, directory=self.site)
+            type(self).server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+            threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def test_a_new_build_replaces_the_kept_files_on_the_next_visit(self):
+        self.open()
+        self.calculated_and_kept()
+        worker = os.path.join(self.site, "sw.js")
+        css = os.path.join(self.site, "rolvia.css")
+        with open(worker, encoding="utf-8") as f:
+            old_worker = f.read()
+        with open(css, encoding="utf-8") as f:
+            old_css = f.read()
+        try:
+            # A new build: another stylesheet, and so another version.
+            with open(css, "a", encoding="utf-8") as f:
+                f.write("\n/* the next build */\n")
+            with open(worker, "w", encoding="utf-8") as f:
+                f.write(old_worker.replace('const VERSION = "rolvia-', 'const VERSION = "rolvia-next-'))
+            kept_css = "return fetch('rolvia.css').then(r => r.text())"
+            # The visit after the new build still shows the old files, and
+            # fetches the new ones in their place.
+            self.open(forget=False)
+            self.assertEqual(self.js(kept_css), old_css)
+            WebDriverWait(self.driver, 10).until(
+                lambda d: [n.split("-")[1] for n in self.js("return caches.keys()")] == ["next"])
+            # The visit after that shows them.
+            self.open(forget=False)
+            self.assertTrue(self.js(kept_css).endswith("/* the next build */\n"))
+        finally:
+            with open(worker, "w", encoding="utf-8") as f:
+                f.write(old_worker)
+            with open(css, "w", encoding="utf-8") as f:
+                f.write(old_css)
+
+
+class SlowConnection(PageCase):
+    """At 400 ms of latency and 50 kB/s, the page shows its form well before
+    its scripts have run."""
+    language = "es-ES"
+    strategy = "none"
+
+    def test_presses_and_typing_before_the_core_has_loaded_are_kept(self):
+        self.forget()
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 400, "downloadThroughput": 50_000,
+            "uploadThroughput": 50_000})
+        try:
+            self.driver.get(self.url)
+            # The first paint, with the page's stylesheet.
+            WebDriverWait(self.driver, 30, 0.02).until(lambda d: d.execute_script(
+                "return performance.getEntriesByName('first-contentful-paint').length > 0"))
+            loading = self.js("""
+                const b = document.getElementById('cmd_Calcular');
+                return [document.documentElement.dataset.core || null,
+                        typeof createRolviaCore, getComputedStyle(b).backgroundImage.includes('gradient'),
+                        document.getElementById('status').textContent];""")
+            self.assertEqual(loading, [None, "undefined", True, "Cargando el cálculo…"])
+            # The user types and presses while the scripts load.
+            self.choose()
+            box = self.element("txt_Pm")
+            box.click()
+            box.send_keys(Keys.END, "7")
+            self.element("cmd_Calcular").click()
+            box.click()
+            box.send_keys(",5")
+            self.assertIsNone(self.js("return document.documentElement.dataset.core || null"))
+            WebDriverWait(self.driver, 60).until(
+                lambda d: d.execute_script("return document.documentElement.dataset.core"))
+            # The press ran once the core had loaded, on what the form then held.
+            WebDriverWait(self.driver, 5).until(lambda d: self.text("lbl_FS") != "=FS")
+            self.assertEqual(self.text("lbl_Pd"), "PD = 74,75")
+            self.assertEqual(self.js("return document.activeElement.id"), "txt_Pm")
+            self.assertEqual(box.get_attribute("value"), "57,5")
+            self.assertEqual(self.element("txt_ne").get_attribute("value"), "750")
+            self.assertEqual(self.js("const b = document.activeElement;"
+                                     "return b.selectionEnd - b.selectionStart"), 0)
+            self.assertEqual(self.text("status"), "")
+        finally:
+            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+
+@unittest.skipUnless(os.path.isfile(AXE) or os.environ.get("CI") == "true",
+                     "axe-core is not installed (tests/web/install_axe.sh)")
+class Audit(PageCase):
+    """axe-core finds nothing on the page, after a calculation and after an
+    error, nor on either dialog, at the desktop's width and a phone's, light
+    and dark."""
+
+    def audit(self, where):
+        if not self.js("return typeof axe === 'object'"):
+            with open(AXE, encoding="utf-8") as f:
+                self.js(f.read())
+        found = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            axe.run(document, {resultTypes: ['violations']})
+              .then(r => done(r.violations.map(v => [v.id, v.impact,
+                                                     v.nodes.map(n => n.target.join(' '))])))
+              .catch(e => done([['axe', String(e), []]]));""")
+        self.assertEqual(found, [], where)
+
+    def test_axe_finds_nothing(self):
+        self.driver.set_script_timeout(60)
+        for width, height in ((1100, 900), (360, 740)):
+            for scheme in ("light", "dark"):
+                where = f"{width} px, {scheme}"
+                with self.subTest(where=where):
+                    self.emulate(width, height, scheme)
+                    self.open()
+                    self.audit(where)
+                    self.choose()
+                    self.element("cmd_Calcular").click()
+                    self.audit(where + ", calculated")
+                    self.type("txt_Paso", "1")
+                    self.element("cmd_Tabla").click()
+                    self.audit(where + ", the table")
+                    self.element("cmd_Regresar").click()
+                    self.element("cmd_Cadena").click()
+                    self.audit(where + ", the chain selection")
+                    self.element("cmd_RegresarCadena").click()
+                    self.type("txt_Pm", "")
+                    self.element("cmd_Calcular").click()
+                    self.assertEqual(self.open_dialog(), "msg_Error")
+                    self.audit(where + ", an error")
+                    self.element("msg_Aceptar").click()
+
+
+class DarkMode(PageCase):
+    def test_every_text_is_legible_in_dark_too(self):
+        for scheme in ("light", "dark"):
+            with self.subTest(scheme=scheme):
+                self.emulate(1100, 900, scheme)
+                self.open()
+                background = self.js("return getComputedStyle(document.body).backgroundColor")
+                self.assertEqual(background, "rgb(18, 18, 18)" if scheme == "dark"
+                                 else "rgb(232, 232, 232)")
+                self.choose()
+                self.calculate(txt_Paso="1")
+                self.calculate(txt_Pm="")
+                texts = ("label, legend, input, select, button, .results p, .results .unit, "
+                         ".caption, .status")
+                for name, foreground, back in self.js(COLOURS, texts):
+                    self.assertGreaterEqual(contrast(foreground, back), 4.5, name)
+                self.element("cmd_Tabla").click()
+                for name, foreground, back in self.js(COLOURS, "#frm_TN80 td, #frm_TN80 th, "
+                                                      "#frm_TN80 p, #frm_TN80 li"):
+                    self.assertGreaterEqual(contrast(foreground, back), 4.5, name)
+                self.element("cmd_Regresar").click()
+
+
+class PhoneDialogsAndFonts(PageCase):
+    def on_screen(self, id):
+        return self.js("""
+            const r = document.getElementById(arguments[0]).getBoundingClientRect();
+            return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;""", id)
+
+    def test_each_dialog_closes_from_its_top_and_the_table_keeps_its_headers(self):
+        self.emulate(360, 740)
+        self.open()
+        self.choose()
+        self.calculate(txt_Paso="1")
+        for opener, dialog in (("cmd_Tabla", "frm_TN80"), ("cmd_Cadena", "frm_Cadena")):
+            with self.subTest(dialog=dialog):
+                self.element(opener).click()
+                close = self.driver.find_element(By.CSS_SELECTOR, f"#{dialog} .dialog-head .close")
+                self.assertEqual(close.get_attribute("aria-label"), "Cerrar")
+                # Still at the top when what is below it has scrolled.
+                self.js("""for (const e of document.querySelectorAll(
+                             `#${arguments[0]} .dialog-body, #${arguments[0]} .selection`))
+                             e.scrollTop = 1e6;""", dialog)
+                self.assertTrue(self.js("""
+                    const r = arguments[0].getBoundingClientRect();
+                    return r.top >= 0 && r.bottom <= innerHeight / 4 && r.right <= innerWidth;""",
+                                        close))
+                close.click()
+                self.assertIsNone(self.open_dialog())
+                self.focus_goes_to(opener)
+        # The table scrolled to its far corner: its teeth and speeds still show.
+        self.element("cmd_Tabla").click()
+        held = self.js("""
+            const s = document.querySelector('#frm_TN80 .table-scroll');
+            s.scrollLeft = 1e6; s.scrollTop = 1e6;
+            const box = s.getBoundingClientRect();
+            const t = document.getElementById('tn80_table');
+            const last = t.tBodies[0].rows[t.tBodies[0].rows.length - 1];
+            const inside = (e) => { const r = e.getBoundingClientRect();
+              return r.left >= box.left - 1 && r.right <= box.right + 1 &&
+                     r.top >= box.top - 1 && r.bottom <= box.bottom + 1; };
+            const title = document.getElementById('tn80_title').getBoundingClientRect();
+            return [s.scrollLeft > 0, s.scrollTop > 0, inside(last.cells[0]),
+                    inside(t.tHead.rows[1].cells[t.tHead.rows[1].cells.length - 1]),
+                    title.left >= 0 && title.right <= innerWidth];""")
+        self.assertEqual(held, [True, True, True, True, True])
+        self.assertTrue(self.on_screen("cmd_Regresar") or self.js(
+            "return document.querySelector('#frm_TN80 .dialog-body').scrollHeight > 0"))
+        self.element("cmd_Regresar").click()
+
+    def widest_entry(self):
+        """For each list: whether it is as wide as its widest entry, or its
+        prompt, needs, which is its width when nothing else decides it."""
+        return self.js("""
+            return [...document.querySelectorAll('select')].map(list => {
+              const width = list.getBoundingClientRect().width;
+              const style = list.getAttribute('style');
+              list.style.setProperty('width', 'max-content', 'important');
+              list.style.setProperty('max-width', 'none', 'important');
+              const needed = list.getBoundingClientRect().width;
+              if (style === null) list.removeAttribute('style'); else list.setAttribute('style', style);
+              return [list.id, width >= needed - 0.5];
+            });""")
+
+    def test_nothing_overflows_at_200_percent(self):
+        self.open()
+        for width in (1100, 768):
+            with self.subTest(width=width):
+                # Zoomed to 200 %, a screen holds half as many CSS pixels.
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width // 2, "height": 450, "deviceScaleFactor": 2, "mobile": False})
+                self.choose()
+                self.calculate(txt_Paso="1")
+                self.assertEqual(self.js(OVERFLOW), [self.js(WIDTH), []])
+                self.assertEqual(self.widest_entry(), [["cbo_Carga", True], ["cbo_Impulsor", True]])
+                self.element("cmd_Tabla").click()
+                self.assertEqual(self.js(OVERFLOW), [self.js(WIDTH), []])
+                self.element("cmd_Regresar").click()
+
+    def test_the_lists_show_their_whole_text_at_every_width(self):
+        self.open()
+        for width in (1100, 768, 760, 500, 360):
+            with self.subTest(width=width):
+                self.emulate(width, 800)
+                # A phone widens its page to what is wider than its screen.
+                self.assertEqual(self.js("return innerWidth"), width)
+                self.assertEqual(self.widest_entry(), [["cbo_Carga", True], ["cbo_Impulsor", True]])
+
+
+class LargeFont(PageCase):
+    """A browser whose font size is set to 24 px, which the page honours."""
+    prefs = {"webkit.webprefs.default_font_size": 24}
+
+    def test_the_font_size_is_honoured_and_nothing_overflows(self):
+        self.open()
+        self.assertEqual(self.js("return getComputedStyle(document.body).fontSize"), "24px")
+        for width in (1100, 768, 360):
+            with self.subTest(width=width):
+                self.emulate(width, 900)
+                self.assertEqual(self.js("return innerWidth"), width)
+                self.choose()
+                self.calculate(txt_Paso="1")
+                self.assertEqual(self.js(OVERFLOW), [self.js(WIDTH), []])
+                self.element("cmd_Tabla").click()
+                self.assertEqual(self.js(OVERFLOW), [self.js(WIDTH), []])
+                self.element("cmd_Regresar").click()
+
+
 class SingleFile(unittest.TestCase):
     def test_the_single_file_works_from_disk(self):
         driver = chromium()
@@ -611,9 +1228,19 @@ class SingleFile(unittest.TestCase):
                 ".textContent"), "8.56 ✓")
             self.assertEqual(
                 driver.execute_script("return performance.getEntriesByType('resource').length"), 0)
-            # Nothing is refused by the page's own security policy, or fails.
-            errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+            # Nothing is refused by the page's own security policy, or fails,
+            # and nothing is said of a service worker or an app.
+            log = driver.get_log("browser")
+            errors = [e["message"] for e in log if e["level"] == "SEVERE"]
             self.assertEqual(errors, [])
+            self.assertEqual([e["message"] for e in log if "worker" in e["message"].lower()], [])
+            self.assertEqual(driver.execute_script(
+                "return document.querySelectorAll('link[rel=manifest], [data-worker]').length"), 0)
+            self.assertEqual(driver.execute_script(
+                "return 'serviceWorker' in navigator ? navigator.serviceWorker.controller : null"),
+                None)
+            self.assertEqual(driver.execute_script("return document.getElementById('status')"
+                                                   ".textContent"), "")
         finally:
             close(driver)
 
