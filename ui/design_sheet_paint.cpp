@@ -105,10 +105,9 @@ bool PaintDesignSheet(const DesignSheet& sheet, QPagedPaintDevice& device, const
     const QRectF area(0, top, page.width(), height);
     // Lines and arrows as on the screen, a nominal pixel being 1/96 inch.
     const double unit = device.logicalDpiX() / 96.0;
-    QFont labels = text;
-    painter.setFont(labels);
+    painter.setFont(text);
     const DriveLayout layout =
-        LayOutDrive(*sheet.page.geometry, sheet.drawing, area, labels, unit, &device);
+        LayOutDrive(*sheet.page.geometry, sheet.drawing, area, text, unit, &device);
     PaintDrive(painter, *sheet.page.geometry, sheet.drawing, layout, area, unit);
   }
   painter.translate(0, foot_top);

@@ -76,8 +76,7 @@ TEST(DesignSheet, TheDefaultsDrive) {
       (std::vector<std::string>{"ne (rpm): 750", "ns (rpm): 325", "Pm (hp): 5", "Z1 (dientes): 20",
                                 "Paso (pulg): .5", "Tipo de Carga: Choque Moderado",
                                 "Tipo de Impulsor: Motor Electrico",
-                                "Distancia entre centros: la de la ventana principal, 40 "
-                                "pasos"}));
+                                "Distancia entre centros: la de la ventana principal, 40 pasos"}));
   const std::vector<std::string>& results = sheet.sections[1].lines;
   ASSERT_EQ(results.size(), 11u);
   EXPECT_EQ(results[0],

@@ -149,8 +149,7 @@ class DesignSheetPdfTest : public QObject {
                   rolvia::PowerUnit::Hp},
                  {{"751", "60", "5.5", "11", ".5", "Choque Moderado", "Motor Electrico"}}}
         << QStringList{
-               "Los datos cambiaron después del último cálculo (ne: 750 → 751; Pm: 5 → "
-               "5.5)",
+               "Los datos cambiaron después del último cálculo (ne: 750 → 751; Pm: 5 → 5.5)",
                "ne (rpm): 750",
                "menos de 12 dientes",
                "más de 80",

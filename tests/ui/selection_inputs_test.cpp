@@ -61,7 +61,7 @@ class DialogWatch : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     auto* dialog = qobject_cast<QDialog*>(object);
     if (event->type() == QEvent::Show && dialog && dialog->objectName() != "frm_Cadena") {
-      shown.push_back(dialog->metaObject()->className());
+      shown.emplace_back(dialog->metaObject()->className());
       QTimer::singleShot(0, dialog, [this, dialog] {
         if (act_) {
           act_(dialog);
