@@ -43,9 +43,10 @@ struct DriveLayout {
 // Above the sprockets go their labels, below them the dimension of C (and
 // the overlap's warning when they overlap); the wrap's label lies beside
 // the smaller sprocket, outside its wrap.
-//   A 20 and 46 teeth drive of Paso .5 at 20.14 in (outside radii 1.73 and
-//   3.80), in 600 x 200 pixels: the height limits it, to about 120 pixels for
-//   the 7.60 in of Z2's outside circle, 15.8 pixels an inch.
+//   The default drive (Z1 20 and Z2 46 teeth, Paso .5, 20.14 in apart,
+//   outside radii 1.73 and 3.80 in) in 600 x 200 pixels at 9 points: its
+//   25.67 in from edge to edge, beside the wrap's label, limit it to 17.5
+//   pixels an inch, so that its centres are 352 pixels apart.
 DriveLayout LayOutDrive(const DriveGeometry& geometry, const DrawingTexts& texts,
                         const QRectF& area, const QFont& font, double unit,
                         const QPaintDevice* device = nullptr);
