@@ -51,6 +51,16 @@ std::string SpanishDate(const SheetDate& d) {
          std::to_string(d.year);
 }
 
+std::string SheetFileName(const SheetDate& d) {
+  const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return "rolvia-" + std::to_string(d.year) + "-" + two(d.month) + "-" + two(d.day) + ".pdf";
+}
+
+std::string SheetNotWrittenText(std::string_view path) {
+  return "No se pudo guardar la hoja de diseño en " + std::string(path) +
+         ". Elija otra carpeta o otro nombre.";
+}
+
 DesignSheet DesignSheetFor(const DriveInputs& typed, const std::vector<ResultLine>& lines,
                            const SelectionPage& page, const SelectionInputs& window,
                            const SheetDate& date, std::string_view version, const NumberFormat& f) {
@@ -128,7 +138,10 @@ DesignSheet DesignSheetFor(const DriveInputs& typed, const std::vector<ResultLin
   AddLine(wear, page.wear);
   sheet.sections.push_back(std::move(wear));
 
-  if (page.geometry) sheet.sections.push_back({"Dibujo a escala", {}, {}, true});
+  if (page.geometry) {
+    sheet.sections.push_back({"Dibujo a escala", {}, {}, true});
+    sheet.drawing = DrawingTextsOf(*page.geometry, f);
+  }
   std::erase_if(sheet.sections, [](const SheetSection& s) {
     return s.lines.empty() && !s.table_after && !s.drawing;
   });

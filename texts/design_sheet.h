@@ -12,6 +12,7 @@
 #include "calc/drive_calculation.h"
 #include "calc/number_format.h"
 #include "calc/result_line.h"
+#include "texts/drawing_text.h"
 #include "texts/selection_texts.h"
 
 namespace rolvia {
@@ -49,8 +50,9 @@ struct DesignSheet {
   // sheet describes: the page's own `changed`, naming each, old and new.
   std::string changed;
   std::vector<SheetSection> sections;
-  SelectionPage page;  // the table's cells and marks, and the geometry, for the sections' places
-  std::string foot;    // that the selection is preliminary, and the catalogue the final word
+  SelectionPage page;    // the table's cells and marks, and the geometry, for the sections' places
+  DrawingTexts drawing;  // the drawing's words, when the page has a geometry
+  std::string foot;      // that the selection is preliminary, and the catalogue the final word
 };
 
 // The sheet of a complete calculation: `typed` its seven inputs as typed for
@@ -76,6 +78,28 @@ struct DesignSheet {
 // Pm's and Paso's units are those the window reads them in. A typed text is
 // quoted as the changes quote it, a very long one cut short. Sections with
 // no line and no table or drawing are left out.
+// What the desktop's chain selection says of the sheet: its two buttons'
+// captions, what each does, and why they wait before a complete calculation.
+inline constexpr char kPrintButton[] = "Imprimir…";
+inline constexpr char kSavePdfButton[] = "Guardar PDF…";
+inline constexpr char kPrintHelp[] =
+    "Imprime la hoja de diseño: una página A4 con los datos, los resultados, la cadena elegida, "
+    "las advertencias y el dibujo.";
+inline constexpr char kSavePdfHelp[] =
+    "Guarda la hoja de diseño en un archivo PDF: una página A4 con los datos, los resultados, la "
+    "cadena elegida, las advertencias y el dibujo.";
+inline constexpr char kSheetWaits[] =
+    "La hoja de diseño, para imprimirla o guardarla en PDF, espera a un cálculo completo: pulse "
+    "«Cacular» en la ventana principal.";
+
+// The file the sheet is saved in unless the user names another:
+//   SheetFileName({2026, 3, 4}) == "rolvia-2026-03-04.pdf"
+std::string SheetFileName(const SheetDate& date);
+
+// What the desktop says when the file cannot be written:
+//   "No se pudo guardar la hoja de diseño en /x/rolvia.pdf. Elija otra carpeta o otro nombre."
+std::string SheetNotWrittenText(std::string_view path);
+
 DesignSheet DesignSheetFor(const DriveInputs& typed, const std::vector<ResultLine>& lines,
                            const SelectionPage& page, const SelectionInputs& window,
                            const SheetDate& date, std::string_view version,

@@ -68,17 +68,10 @@ std::string LinkNotice(const std::vector<IgnoredPart>& ignored);
 inline constexpr std::string_view kCloseDialog = "Cerrar";
 
 // The chain selection's button that prints the design sheet through the
-// browser, with its help; and why it waits, which the dialog says below
-// its notice and the button in its tooltip and description, before any
-// complete calculation.
+// browser, where "Guardar como PDF" saves it too; its help and why it waits
+// are the desktop's buttons' (texts/design_sheet.h).
 inline constexpr std::string_view kPrintName = "cmd_Imprimir";
 inline constexpr std::string_view kPrintCaption = "Imprimir";
-inline constexpr std::string_view kPrintHelp =
-    "Imprime la hoja de diseño, en una página A4: los datos, los resultados, la cadena elegida, "
-    "las reglas y el dibujo a escala. Para un PDF, elija «Guardar como PDF» como impresora.";
-inline constexpr std::string_view kPrintWaits =
-    "«Imprimir» espera a un cálculo completo: la hoja de diseño recoge sus datos, sus resultados "
-    "y la cadena elegida para él.";
 // The name of the unit list beside the distance box, which shows no
 // caption of its own: a screen reader says it.
 inline constexpr std::string_view kDistanceUnitName = "Unidad de la distancia entre centros";

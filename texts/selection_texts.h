@@ -44,6 +44,18 @@ inline constexpr char kDistanceCaption[] = "Distancia entre centros";
 inline constexpr char kPitchUnitCaption[] = "Paso en";
 inline constexpr char kPowerUnitCaption[] = "Pm en";
 std::array<std::string, 2> DistanceUnitEntries(PitchUnit pitch_unit);
+// Their help: the tooltip, and what a screen reader says after the name.
+inline constexpr char kDistanceHelp[] =
+    "Distancia entre centros de las ruedas, en la unidad de la lista de al lado. Vacía, la de "
+    "la ventana principal: 40 pasos. Lo habitual es de 30 a 50 pasos.";
+inline constexpr char kDistanceUnitHelp[] =
+    "Unidad de la distancia entre centros: pasos de la cadena, o la unidad de Paso.";
+inline constexpr char kPitchUnitHelp[] =
+    "Unidad en que se escribió Paso: pulgadas o milímetros. Tras cada cálculo sigue al Paso "
+    "cuando es el de una de las ocho cadenas.";
+inline constexpr char kPowerUnitHelp[] =
+    "Unidad en que se escribió Pm, y así PD: hp o kW. La tabla de potencias nominales está en "
+    "hp.";
 inline constexpr std::array<const char*, 2> kPitchUnitEntries = {"pulgadas", "milímetros"};
 inline constexpr std::array<const char*, 2> kPowerUnitEntries = {"hp", "kW"};
 

@@ -221,7 +221,7 @@ QWidget* MainWindow::create(const FormControl& control, QWidget* container) {
   widget->setObjectName(Text(control.name));
   // The accessible name stays the caption, or for a box its caption's text;
   // the description says what the control means, as the tooltip does.
-  if (const std::string help = HelpFor(control.name, session_.format()); !help.empty()) {
+  if (const std::string help = session_.InputHelp(control.name); !help.empty()) {
     widget->setToolTip(Text(help));
     widget->setAccessibleDescription(Text(help));
   }
@@ -250,6 +250,7 @@ void MainWindow::calculate() {
     inputs_[static_cast<std::size_t>(entry.list)]->setText(Text(entry.text));
   }
   markLines(true);
+  showUnitHelp();  // a pitch of a size's in millimetres turns "Paso en" to them
   if (result.error) {
     report(result.error->message, result.error->hint);
     focusInput(result.error->diagnosis.input);
@@ -333,9 +334,23 @@ void MainWindow::showTable() {
 }
 
 void MainWindow::chooseChain() {
-  if (!selection_) selection_ = new SelectionWindow(session_.format(), this);
-  selection_->showPage(session_.Selection(texts()));
+  if (!selection_) {
+    selection_ = new SelectionWindow(
+        session_, [this] { return texts(); }, this);
+    connect(selection_, &SelectionWindow::inputsChanged, this, &MainWindow::showUnitHelp);
+  }
+  selection_->refresh();
   selection_->exec();
+}
+
+void MainWindow::showUnitHelp() {
+  for (const Input input : {Input::Pm, Input::Paso}) {
+    QLineEdit* box = inputs_[static_cast<std::size_t>(input)];
+    const QString help = Text(session_.InputHelp(ControlFor(input).name));
+    if (box->toolTip() == help) continue;
+    box->setToolTip(help);
+    box->setAccessibleDescription(help);
+  }
 }
 
 }  // namespace rolvia

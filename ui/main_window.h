@@ -57,6 +57,9 @@ class MainWindow : public QWidget {
   // and in italics, with a note in its help; the others as usual. Just
   // after a calculation, every label's help is written anew.
   void markLines(bool calculated);
+  // Gives Pm and Paso the help that names the units the chain selection
+  // reads them in.
+  void showUnitHelp();
   void report(const std::string& text, const std::string& hint);
   // Puts the focus on the box or list that holds the input, its text selected.
   void focusInput(Input input);

@@ -29,6 +29,7 @@
 #include "calc/tn80_table.h"
 #include "session/input_link.h"
 #include "texts/control_help.h"
+#include "texts/design_sheet.h"
 #include "texts/main_form.h"
 #include "texts/page_texts.h"
 #include "texts/rating_table_text.h"
@@ -135,7 +136,7 @@ val PageWords() {
 }
 
 // The selection dialog's fixed words, for the page's build: its caption,
-// its buttons with their help, its inputs' captions and entries, the
+// its buttons with their help, its inputs' captions, help and entries, the
 // distance's for a pitch in inches (the dialog's choice at first), and what
 // it says before any calculation.
 val SelectionWords() {
@@ -149,12 +150,18 @@ val SelectionWords() {
   words.set("pitchUnits", Strings(kPitchUnitEntries));
   words.set("powerUnit", std::string(kPowerUnitCaption));
   words.set("powerUnits", Strings(kPowerUnitEntries));
+  val help = val::object();
+  help.set("txt_Distancia", std::string(kDistanceHelp));
+  help.set("cbo_UnidadDistancia", std::string(kDistanceUnitHelp));
+  help.set("cbo_UnidadPaso", std::string(kPitchUnitHelp));
+  help.set("cbo_UnidadPm", std::string(kPowerUnitHelp));
+  words.set("help", help);
   words.set("notice", NoCalculationText());
   val print = val::object();
   print.set("name", Own(kPrintName));
   print.set("text", Own(kPrintCaption));
-  print.set("help", Own(kPrintHelp));
-  print.set("waits", Own(kPrintWaits));
+  print.set("help", std::string(kPrintHelp));
+  print.set("waits", std::string(kSheetWaits));
   words.set("print", print);
   return words;
 }

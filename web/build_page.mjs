@@ -145,29 +145,32 @@ function form(controls, units, copyLink) {
 }
 
 // The spans the help is written into, one per control that has help.
-function helpSpans(controls, copyLink, print) {
+function helpSpans(controls, copyLink, selection) {
+  const fixed = { [copyLink.name]: copyLink.help, [selection.print.name]: selection.print.help, ...selection.help };
   return [
     ...controls.filter((c) => c.hasHelp).map((c) => `<span id="help_${c.name}"></span>`),
-    `<span id="help_${copyLink.name}">${escapeHtml(copyLink.help)}</span>`,
-    `<span id="help_${print.name}">${escapeHtml(print.help)}</span>`,
+    ...Object.entries(fixed).map(([name, help]) => `<span id="help_${name}">${escapeHtml(help)}</span>`),
   ].join("\n");
 }
 
 // The chain selection's own inputs, as the desktop's window has them: the
 // centre distance with its unit, and the units of Paso and Pm, each list
-// with its entries in the order the core numbers them. The page's script
-// knows each by what it sets (data-choice); the message beside the distance
-// box, which a text that gives no distance gets, describes the box.
+// with its entries in the order the core numbers them, and each control
+// with the desktop's tooltip as its help. The page's script knows each by
+// what it sets (data-choice); the message beside the distance box, which a
+// text that gives no distance gets, describes the box too.
 function selectionInputs(words) {
-  const list = (name, choice, entries, extra = "") =>
-    `<select id="${name}" data-choice="${choice}"${extra}>` +
+  const helped = (name, more = "") =>
+    `id="${name}" title="${escapeHtml(words.help[name])}" aria-describedby="help_${name}${more}"`;
+  const list = (name, choice, entries) =>
+    `<select ${helped(name)} data-choice="${choice}">` +
     entries.map((e, k) => `<option value="${k}">${escapeHtml(e)}</option>`).join("") +
     "</select>";
   return [
     '<div class="choice distance">',
     `<label for="txt_Distancia">${escapeHtml(words.distance)}</label>`,
-    '<span class="box"><input id="txt_Distancia" data-choice="distance" maxlength="4096" ' +
-      'inputmode="decimal" autocomplete="off" spellcheck="false" aria-describedby="msg_Distancia">',
+    `<span class="box"><input ${helped("txt_Distancia", " msg_Distancia")} data-choice="distance" ` +
+      'maxlength="4096" inputmode="decimal" autocomplete="off" spellcheck="false">',
     `<label class="unseen" for="cbo_UnidadDistancia">${escapeHtml(words.distanceUnit)}</label>`,
     list("cbo_UnidadDistancia", "distanceUnit", words.distanceUnits),
     "</span>",
@@ -272,7 +275,7 @@ const common = {
   WINDOW_TITLE: escapeHtml(core.windowTitle()),
   EARLY: inline("script", early),
   FORM: form(controls, units, words.copyLink),
-  HELP: helpSpans(controls, words.copyLink, selection.print),
+  HELP: helpSpans(controls, words.copyLink, selection),
   LOADING: escapeHtml(words.loading),
   STATUS_TEXTS:
     ` data-no-wasm="${escapeHtml(words.noWebAssembly)}" data-no-core="${escapeHtml(words.noCore)}"` +

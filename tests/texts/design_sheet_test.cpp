@@ -50,6 +50,11 @@ std::vector<std::string> Titles(const DesignSheet& sheet) {
 
 const DriveInputs kDefaults{"750", "325", "5", "20", ".5", "Choque Moderado", "Motor Electrico"};
 
+TEST(SheetFileName, IsTheDayInDigits) {
+  EXPECT_EQ(SheetFileName({2026, 3, 4}), "rolvia-2026-03-04.pdf");
+  EXPECT_EQ(SheetFileName({2026, 11, 25}), "rolvia-2026-11-25.pdf");
+}
+
 TEST(SpanishDate, NamesTheMonth) {
   EXPECT_EQ(SpanishDate({2026, 3, 4}), "4 de marzo de 2026");
   EXPECT_EQ(SpanishDate({2025, 1, 31}), "31 de enero de 2025");
@@ -71,8 +76,7 @@ TEST(DesignSheet, TheDefaultsDrive) {
       (std::vector<std::string>{"ne (rpm): 750", "ns (rpm): 325", "Pm (hp): 5", "Z1 (dientes): 20",
                                 "Paso (pulg): .5", "Tipo de Carga: Choque Moderado",
                                 "Tipo de Impulsor: Motor Electrico",
-                                "Distancia entre centros: la de la ventana principal, 40 "
-                                "pasos"}));
+                                "Distancia entre centros: la de la ventana principal, 40 pasos"}));
   const std::vector<std::string>& results = sheet.sections[1].lines;
   ASSERT_EQ(results.size(), 11u);
   EXPECT_EQ(results[0],
@@ -100,6 +104,7 @@ TEST(DesignSheet, TheDefaultsDrive) {
   EXPECT_TRUE(sheet.sections[7].drawing);
   EXPECT_TRUE(sheet.sections[7].lines.empty());
   ASSERT_TRUE(page.geometry);
+  EXPECT_EQ(sheet.drawing.centre, "C = 20,14 pulg");
   for (std::size_t k = 0; k + 1 < sheet.sections.size(); ++k) {
     EXPECT_FALSE(sheet.sections[k].drawing) << sheet.sections[k].title;
   }

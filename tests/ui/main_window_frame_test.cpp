@@ -12,7 +12,6 @@
 // skipped (status 77), or fails where CI=true.
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -136,7 +136,7 @@ std::string Found(const char* program) {
   const std::string dirs = path ? path : "";
   for (std::size_t start = 0; start <= dirs.size();) {
     const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const std::string candidate = dirs.substr(start, end - start) + "/" + program;
+    std::string candidate = dirs.substr(start, end - start) + "/" + program;
     if (::access(candidate.c_str(), X_OK) == 0) return candidate;
     start = end + 1;
   }
@@ -157,9 +157,11 @@ pid_t Start(const std::vector<std::string>& arguments, const std::vector<std::st
   }
   environment.insert(environment.end(), settings.begin(), settings.end());
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
   const pid_t pid = ::fork();
@@ -225,9 +227,15 @@ int RunOnScreen(const std::string& self, const std::filesystem::path& dir, const
                                "XDG_CONFIG_HOME=" + (dir / "config").string()});
   std::vector<std::string> arguments = {self};
   arguments.insert(arguments.end(), functions.begin(), functions.end());
-  const int status =
-      Wait(Start(arguments, {display, "QT_QPA_PLATFORM=xcb", "ROLVIA_FRAME_TEST_CHILD=1",
-                             "XDG_RUNTIME_DIR=" + (dir / "runtime").string(), "LC_ALL=C.UTF-8"}));
+  std::vector<std::string> settings = {display, "QT_QPA_PLATFORM=xcb", "ROLVIA_FRAME_TEST_CHILD=1",
+                                       "XDG_RUNTIME_DIR=" + (dir / "runtime").string(),
+                                       "LC_ALL=C.UTF-8"};
+  // libxkbcommon-x11 hands strndup() key names that end at their length, not
+  // at a NUL, which is valid but fails AddressSanitizer's strict check.
+  if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+    settings.push_back(std::string("ASAN_OPTIONS=") + asan + ":strict_string_checks=0");
+  }
+  const int status = Wait(Start(arguments, settings));
   Stop(manager);
   Stop(server);
   return status;

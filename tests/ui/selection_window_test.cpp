@@ -31,6 +31,7 @@
 #include "calc/chain_selection.h"
 #include "calc/drive_calculation.h"
 #include "tests/ui/modal.h"
+#include "texts/design_sheet.h"
 #include "texts/selection_texts.h"
 #include "ui/main_window.h"
 
@@ -193,6 +194,22 @@ class SelectionWindowTest : public QObject {
     return selection->findChild<QTextBrowser*>("txt_Seleccion")->toPlainText();
   }
 
+  // A notice, and why the sheet's buttons wait, as the page shows them.
+  static QString Notice(const std::string& notice) {
+    return Text(notice) + "\n" + Text(rolvia::kSheetWaits);
+  }
+
+  // The whole table shows, from its header to its last row, with nothing
+  // to scroll sideways; the page below it may scroll.
+  static bool TableInView(QTextBrowser* text) {
+    if (text->horizontalScrollBar()->maximum() != 0) return false;
+    for (const char* cell : {"Lubricación", "n.º 160"}) {
+      const QRect at = text->cursorRect(text->document()->find(QString::fromUtf8(cell)));
+      if (!text->viewport()->rect().contains(at)) return false;
+    }
+    return true;
+  }
+
  private slots:
   void init() {
     window_ = std::make_unique<MainWindow>(kComma);
@@ -219,7 +236,7 @@ class SelectionWindowTest : public QObject {
     openSelection([](QDialog* selection) {
       QCOMPARE(selection->objectName(), "frm_Cadena");
       QCOMPARE(selection->windowTitle(), QString::fromUtf8("Selección de cadena"));
-      QCOMPARE(Shown(selection), Text(rolvia::NoCalculationText()));
+      QCOMPARE(Shown(selection), Notice(rolvia::NoCalculationText()));
     });
   }
 
@@ -256,7 +273,7 @@ class SelectionWindowTest : public QObject {
       QCOMPARE(closer.shown, 1);
     }
     openSelection([](QDialog* selection) {
-      QCOMPARE(Shown(selection), Text(rolvia::FailedCalculationText()));
+      QCOMPARE(Shown(selection), Notice(rolvia::FailedCalculationText()));
     });
     // A later complete calculation brings the choice back.
     type("txt_Pm", "5");
@@ -310,9 +327,7 @@ class SelectionWindowTest : public QObject {
         QVERIFY(std::abs(selection->geometry().center().x() - window_->geometry().center().x()) <=
                 1);
       }
-      auto* text = selection->findChild<QTextBrowser*>("txt_Seleccion");
-      QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
-      QVERIFY(text->document()->size().height() <= text->viewport()->height());
+      QVERIFY(TableInView(selection->findChild<QTextBrowser*>("txt_Seleccion")));
       selection->setGeometry(moved);
     });
     openSelection([&](QDialog* selection) {
@@ -330,9 +345,7 @@ class SelectionWindowTest : public QObject {
     openSelection([&](QDialog* selection) {
       const QRect available = window_->screen()->availableGeometry();
       QVERIFY(available.contains(selection->frameGeometry()));
-      auto* text = selection->findChild<QTextBrowser*>("txt_Seleccion");
-      QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
-      QVERIFY(text->document()->size().height() <= text->viewport()->height());
+      QVERIFY(TableInView(selection->findChild<QTextBrowser*>("txt_Seleccion")));
       auto* back = selection->findChild<QPushButton*>("cmd_Regresar");
       QVERIFY(available.contains(QRect(back->mapToGlobal(QPoint()), back->size())));
     });
@@ -357,8 +370,7 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(selection->size(), reference);
         auto* text = selection->findChild<QTextBrowser*>("txt_Seleccion");
         QCOMPARE(text->font().family(), asked.family());
-        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(text->document()->size().height() <= text->viewport()->height());
+        QVERIFY(TableInView(text));
       });
     }
     QApplication::setFont(desktop);
@@ -495,14 +507,19 @@ class SelectionWindowTest : public QObject {
   }
 
   // Each sentence a paragraph of its own, the titles in bold, the legend
-  // smaller, the warnings a list and the real chain after it.
+  // smaller, the warnings a list and the real chain after it, in the order
+  // a designer reads them; before a calculation, the notice and why the
+  // sheet's buttons wait.
   void thePageIsParagraphsAroundTheTable() {
     openSelection([&](QDialog* selection) {
       QTextDocument* shown = selection->findChild<QTextBrowser*>("txt_Seleccion")->document();
-      QCOMPARE(shown->blockCount(), 1);
+      QCOMPARE(shown->blockCount(), 2);
       const BlockLook notice = LookOf(shown->begin());
       QCOMPARE(notice.text, QString::fromStdString(rolvia::NoCalculationText()));
       QVERIFY(notice.spaced && notice.bold == false);
+      const BlockLook waits = LookOf(shown->begin().next());
+      QCOMPARE(waits.text, QString::fromUtf8(rolvia::kSheetWaits));
+      QVERIFY(waits.spaced && waits.bold == false);
     });
     choose();
     type("txt_ns", "100");  // Z2 120 for 16 teeth: two rules broken
@@ -525,11 +542,16 @@ class SelectionWindowTest : public QObject {
         bool bold = false;
         bool listed = false;
       };
-      std::vector<Expected> expected = {{page.rated},    {page.table_title, true},
-                                        {page.legend},   {page.typed_pitch},
-                                        {page.smallest}, {rolvia::kRulesTitle, true}};
+      std::vector<Expected> expected = {{page.rated},       {page.table_title, true},
+                                        {page.legend},      {page.typed_pitch},
+                                        {page.smallest},    {page.speed},
+                                        {page.lubrication}, {page.pull},
+                                        {page.strength},    {rolvia::kRulesTitle, true}};
       for (const std::string& warning : page.warnings) expected.push_back({warning, false, true});
-      expected.push_back({page.chain});
+      for (const std::string* line : {&page.chain, &page.chain_relation, &page.sprockets[0],
+                                      &page.sprockets[1], &page.wear}) {
+        expected.push_back({*line});
+      }
       QCOMPARE(blocks.size(), expected.size());
       for (std::size_t k = 0; k < blocks.size(); ++k) {
         const BlockLook& block = blocks[k];
@@ -551,20 +573,20 @@ class SelectionWindowTest : public QObject {
   }
 
   // Opened for a drive that breaks one rule, the window is wide enough for
-  // the whole table with room for a vertical scroll bar, and tall enough for
-  // the whole page with four lines to spare, for the warnings of drives that
-  // break more; "Regresar" sits at the bottom right, under the page.
+  // the whole table beside the page's vertical scroll bar, which is always
+  // there, and, on a screen that holds it, it grows just tall enough for the
+  // whole page; "Regresar" sits at the bottom right, under the page.
   void isSizedForTheWholePageWithRoomToSpare() {
     choose();
     type("txt_Z1", "16");
     calculate();
     openSelection([&](QDialog* selection) {
       auto* text = selection->findChild<QTextBrowser*>("txt_Seleccion");
-      QVERIFY(!text->verticalScrollBar()->isVisible());
+      QVERIFY(text->verticalScrollBar()->isVisible());
+      QCOMPARE(text->verticalScrollBar()->maximum(), 0);
       QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
       QTextDocument* shown = text->document();
-      const int bar = text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text);
-      // The page laid out again as it would be beside a scroll bar, and unwrapped.
+      // The page laid out again, unwrapped.
       auto laid_out = [&](qreal width) {
         std::unique_ptr<QTextDocument> page(shown->clone());
         page->setDefaultFont(shown->defaultFont());
@@ -576,13 +598,11 @@ class SelectionWindowTest : public QObject {
         QTextTable* table = OnlyTable(page);
         return table ? page->documentLayout()->frameBoundingRect(table).width() : -1;
       };
-      const auto beside_bar = laid_out(text->viewport()->width() - bar);
       const auto unwrapped = laid_out(1e6);
-      QCOMPARE(table_width(beside_bar.get()), table_width(unwrapped.get()));
       QCOMPARE(table_width(shown), table_width(unwrapped.get()));
       const int line = QFontMetrics(text->font()).lineSpacing();
-      const qreal spare = text->viewport()->height() - beside_bar->size().height();
-      QVERIFY2(spare >= 4 * line && spare < 4 * line + 1,
+      const qreal spare = text->viewport()->height() - shown->size().height();
+      QVERIFY2(spare >= 0 && spare < line,
                qPrintable(QString("%1 px to spare, lines of %2").arg(spare).arg(line)));
 
       auto* back = selection->findChild<QPushButton*>("cmd_Regresar");

@@ -8,8 +8,6 @@
 // calculation; a message must have appeared exactly when those rules stop
 // at a step, and the window must still answer.
 
-#include <locale.h>
-
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -19,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

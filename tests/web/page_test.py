@@ -64,8 +64,8 @@ FAILED_CALCULATION = ("El último cálculo se detuvo en un error. Corrija el dat
                       "«Cacular» de nuevo: la cadena se elige con los resultados de un cálculo "
                       "completo.")
 # Why "Imprimir" waits, which the dialog says below either.
-PRINT_WAITS = ("«Imprimir» espera a un cálculo completo: la hoja de diseño recoge sus datos, sus "
-               "resultados y la cadena elegida para él.")
+PRINT_WAITS = ("La hoja de diseño, para imprimirla o guardarla en PDF, espera a un cálculo "
+               "completo: pulse «Cacular» en la ventana principal.")
 # Where the page may be wider than the screen: inside the tables' own scrolling.
 OVERFLOW = """
     const wide = [...document.querySelectorAll('body *')]
@@ -488,17 +488,16 @@ class EnglishBrowser(PageCase):
         self.assertEqual(unlabelled, [])
         described = self.js("""
             return [...document.querySelectorAll('[aria-describedby]:not(dialog)')].map(e => {
-              const help = document.getElementById(e.getAttribute('aria-describedby'));
-              return [e.id, help ? help.textContent : null, e.title];
+              const [help, ...more] = e.getAttribute('aria-describedby').split(' ')
+                .map(id => document.getElementById(id));
+              return [e.id, help ? help.textContent : null, e.title, more.map(m => m && m.id)];
             });""")
-        for id, help, title in described:
-            # The distance box is described by the message beside it, which
-            # it has only for a text that gives no distance.
-            if id == "txt_Distancia":
-                self.assertEqual([help, title], ["", ""])
-                continue
+        for id, help, title, more in described:
             self.assertTrue(help, f"{id} has no help")
             self.assertEqual(help, title, id)
+            # The distance box, then, by the message beside it, which it has
+            # only for a text that gives no distance.
+            self.assertEqual(more, ["msg_Distancia"] if id == "txt_Distancia" else [], id)
         self.assertIn("1.341", self.element("txt_Pm").get_attribute("title"))
         # Text against the background it is drawn on, earlier lines included.
         self.choose()
@@ -1036,7 +1035,7 @@ class SelectionDialog(PageCase):
             with self.subTest(text=text):
                 self.type("txt_Distancia", text)
                 self.assertEqual(self.text("msg_Distancia"), message)
-                self.assertEqual(box.get_attribute("aria-describedby"), "msg_Distancia")
+                self.assertEqual(box.get_attribute("aria-describedby"), "help_txt_Distancia msg_Distancia")
                 self.assertEqual(box.get_attribute("aria-invalid"), "true")
                 self.assertIsNone(self.chain_text())
                 self.assertIsNone(self.js(DRAWING))
