@@ -7,6 +7,8 @@
 //
 //   calc_cases generate SEED COUNT DECIMAL GROUP > cases.txt
 //   calc_cases run DECIMAL GROUP < cases.txt > lines.txt
+//   calc_cases generate-selection SEED COUNT DECIMAL GROUP > cases.txt
+//   calc_cases select DECIMAL GROUP < cases.txt > pages.txt
 //
 // A case is one line: "n" (a fresh record) or "c" (the record the previous
 // case left, so that the service factor carries over), then the seven input
@@ -14,6 +16,15 @@
 // tab and line feed written as \\, \t and \n. Its result is one line: the
 // error's kind or "ok", each delivered line, and the record's eleven fields
 // as the hexadecimal of their bits, separated by tabs.
+//
+// A selection case is the seven texts, then the chain selection's own
+// inputs: the distance as typed, and the places of its unit, of Paso's and
+// of Pm's in their lists (0 or 1). Its result, from a fresh drive session
+// that calculates once and sets those inputs: every text of the selection's
+// page, the drawing's words, the inputs the session holds after, and the
+// design sheet's texts dated 4 March 2026, each escaped and separated by
+// tabs; then a tab, "#", and the drawing's numbers (in the pitch's unit) as
+// the hexadecimal of their bits, or nothing without a drawing.
 
 #include <array>
 #include <bit>
@@ -29,6 +40,9 @@
 #include "calc/calc_error.h"
 #include "calc/drive_calculation.h"
 #include "calc/service_factor.h"
+#include "session/drive_session.h"
+#include "texts/design_sheet.h"
+#include "texts/drawing_text.h"
 
 namespace {
 
@@ -88,6 +102,24 @@ class Generator {
   }
 
   bool Chance(int percent) { return Below(100) < static_cast<std::uint64_t>(percent); }
+
+  // The chain selection's own inputs: mostly a distance a designer types,
+  // in pitches or in the pitch's unit, sometimes none, sometimes one that
+  // gives no distance or one that overlaps the sprockets.
+  std::array<std::string, 4> Selection() {
+    std::string distance;
+    const auto roll = Below(100);
+    if (roll < 25) {
+      distance = "";
+    } else if (roll < 80) {
+      distance = Decimal(2, 150, 50);
+    } else if (roll < 90) {
+      distance = Decimal(150, 2000, 30);
+    } else {
+      distance = Odd();
+    }
+    return {distance, Chance(50) ? "1" : "0", Chance(50) ? "1" : "0", Chance(50) ? "1" : "0"};
+  }
 
  private:
   static const std::array<std::string_view, 3>& kLoads() { return rolvia::kServiceFactors.loads; }
@@ -244,9 +276,83 @@ std::string Run(const std::array<std::string, 7>& texts, const NumberFormat& for
   return outcome + lines + fields;
 }
 
+// What a fresh session makes of a selection case, as the file's header says.
+std::string Select(const std::vector<std::string>& fields, const NumberFormat& format) {
+  std::array<std::string, 7> texts;
+  for (std::size_t k = 0; k < texts.size(); ++k) texts[k] = Unescape(fields[k]);
+  const rolvia::InputTexts inputs(texts);
+  rolvia::DriveSession session(format);
+  session.Calculate(inputs);
+  rolvia::SelectionInputs chosen;
+  chosen.distance = Unescape(fields[7]);
+  chosen.distance_unit =
+      fields[8] == "1" ? rolvia::DistanceUnit::PasoUnit : rolvia::DistanceUnit::Pitches;
+  chosen.pitch_unit = fields[9] == "1" ? rolvia::PitchUnit::Millimetres : rolvia::PitchUnit::Inches;
+  chosen.power_unit = fields[10] == "1" ? rolvia::PowerUnit::Kilowatts : rolvia::PowerUnit::Hp;
+  session.SetSelectionInputs(chosen);
+  const rolvia::SelectionPage page = session.Selection(inputs);
+
+  std::vector<std::string> shown = {page.changed, page.notice, page.rated, page.table_title};
+  if (!page.rows.empty()) shown.insert(shown.end(), page.header.begin(), page.header.end());
+  for (std::size_t row = 0; row < page.rows.size(); ++row) {
+    shown.insert(shown.end(), page.rows[row].begin(), page.rows[row].end());
+    std::string carries;
+    for (const bool cell : page.carries[row]) carries += cell ? '1' : '0';
+    shown.push_back(carries);
+  }
+  shown.push_back(page.typed ? std::to_string(*page.typed) : "-");
+  for (const std::string* text : {&page.legend, &page.typed_pitch, &page.smallest, &page.speed,
+                                  &page.lubrication, &page.pull, &page.strength, &page.wear}) {
+    shown.push_back(*text);
+  }
+  if (page.notice.empty()) shown.insert(shown.end(), page.sprockets.begin(), page.sprockets.end());
+  shown.insert(shown.end(), page.warnings.begin(), page.warnings.end());
+  shown.insert(shown.end(), {page.chain, page.chain_relation, page.distance_message});
+  std::string numbers;
+  if (page.geometry) {
+    const rolvia::DriveGeometry& g = *page.geometry;
+    const rolvia::DrawingTexts words = rolvia::DrawingTextsOf(g, format);
+    shown.insert(shown.end(), {words.title, words.sprockets[0], words.sprockets[1], words.wrap,
+                               words.centre, words.overlap, words.description});
+    std::vector<double> values = {g.a};
+    for (const rolvia::SprocketCircle& c : g.sprockets) {
+      values.insert(values.end(),
+                    {c.centre.x, c.centre.y, c.teeth, c.pitch_radius, c.outside_radius});
+    }
+    if (g.chain) {
+      for (const rolvia::ChainSpan& span : g.chain->spans) {
+        values.insert(values.end(), {span.driving.x, span.driving.y, span.driven.x, span.driven.y});
+      }
+      values.insert(values.end(),
+                    {g.chain->wrap_degrees[0], g.chain->wrap_degrees[1], g.chain->span_length});
+    }
+    for (const double value : values) numbers += '\t' + Bits(value);
+  }
+  const rolvia::SelectionInputs& after = session.selection_inputs();
+  shown.insert(shown.end(),
+               {after.distance, after.distance_unit == rolvia::DistanceUnit::PasoUnit ? "1" : "0",
+                after.pitch_unit == rolvia::PitchUnit::Millimetres ? "1" : "0",
+                after.power_unit == rolvia::PowerUnit::Kilowatts ? "1" : "0"});
+  if (const auto sheet = session.Sheet(inputs, {2026, 3, 4}, ROLVIA_VERSION)) {
+    shown.insert(shown.end(), {sheet->title, sheet->heading, sheet->changed});
+    for (const rolvia::SheetSection& section : sheet->sections) {
+      shown.push_back(section.title);
+      shown.insert(shown.end(), section.lines.begin(), section.lines.end());
+      shown.push_back(section.table_after ? std::to_string(*section.table_after) : "-");
+      shown.push_back(section.drawing ? "drawing" : "-");
+    }
+    shown.push_back(sheet->foot);
+  }
+  std::string line;
+  for (std::size_t k = 0; k < shown.size(); ++k) line += (k == 0 ? "" : "\t") + Escape(shown[k]);
+  return line + "\t#" + numbers;
+}
+
 int Usage() {
   std::cerr << "usage: calc_cases generate SEED COUNT DECIMAL GROUP\n"
-               "       calc_cases run DECIMAL GROUP < cases\n";
+               "       calc_cases run DECIMAL GROUP < cases\n"
+               "       calc_cases generate-selection SEED COUNT DECIMAL GROUP\n"
+               "       calc_cases select DECIMAL GROUP < cases\n";
   return 2;
 }
 
@@ -281,6 +387,32 @@ int main(int argc, char** argv) {
       std::array<std::string, 7> texts;
       for (std::size_t k = 0; k < texts.size(); ++k) texts[k] = Unescape(fields[k + 1]);
       std::cout << Run(texts, format, state) << '\n';
+    }
+    return 0;
+  }
+  if (args.size() == 5 && args[0] == "generate-selection") {
+    Generator generator(std::strtoull(args[1].c_str(), nullptr, 10), {args[3], args[4]});
+    const auto count = std::strtoull(args[2].c_str(), nullptr, 10);
+    for (unsigned long long k = 0; k < count; ++k) {
+      std::string line;
+      for (const std::string& text : generator.Case()) line += Escape(text) + '\t';
+      const auto chosen = generator.Selection();
+      for (std::size_t n = 0; n < chosen.size(); ++n)
+        line += (n == 0 ? "" : "\t") + Escape(chosen[n]);
+      std::cout << line << '\n';
+    }
+    return 0;
+  }
+  if (args.size() == 3 && args[0] == "select") {
+    const NumberFormat format{args[1], args[2]};
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      const std::vector<std::string> fields = Split(line);
+      if (fields.size() != 11) {
+        std::cerr << "calc_cases: a selection case has " << fields.size() << " fields, not 11\n";
+        return 1;
+      }
+      std::cout << Select(fields, format) << '\n';
     }
     return 0;
   }
