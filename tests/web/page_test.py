@@ -1454,6 +1454,27 @@ class DarkMode(PageCase):
                                                       "#frm_TN80 p, #frm_TN80 li"):
                     self.assertGreaterEqual(contrast(foreground, back), 4.5, name)
                 self.element("cmd_Regresar").click()
+                # The chain selection: its inputs, the message beside the distance, its
+                # texts, and the drawing's words, whose colour is their fill.
+                self.calculate(txt_Pm="5")
+                self.element("cmd_Cadena").click()
+                self.type("txt_Distancia", "x")
+                for name, foreground, back in self.js(COLOURS, "#frm_Cadena label, #frm_Cadena select, "
+                                                      "#frm_Cadena input, #frm_Cadena p, #frm_Cadena li, "
+                                                      "#frm_Cadena button"):
+                    self.assertGreaterEqual(contrast(foreground, back), 4.5, name)
+                self.type("txt_Distancia", "30")
+                fills = self.js("""
+                    const rgb = (c) => c.match(/[\\d.]+/g).slice(0, 3).map(Number);
+                    // Drawn on the dialog's own background.
+                    const back = rgb(getComputedStyle(document.getElementById('frm_Cadena')).backgroundColor);
+                    return [...document.querySelectorAll('#txt_Seleccion svg text, #txt_Seleccion svg .chain')]
+                      .map(t => [t.textContent || 'chain',
+                                 rgb(getComputedStyle(t)[t.tagName === 'text' ? 'fill' : 'stroke']), back]);""")
+                self.assertEqual(len(fills), 5)
+                for name, foreground, back in fills:
+                    self.assertGreaterEqual(contrast(foreground, back), 4.5 if name != "chain" else 3, name)
+                self.element("cmd_RegresarCadena").click()
 
 
 class PhoneDialogsAndFonts(PageCase):
@@ -1531,6 +1552,12 @@ class PhoneDialogsAndFonts(PageCase):
                 self.element("cmd_Tabla").click()
                 self.assertEqual(self.js(OVERFLOW), [self.js(WIDTH), []])
                 self.element("cmd_Regresar").click()
+                # The chain selection with its inputs and drawing, at a typed distance.
+                self.element("cmd_Cadena").click()
+                self.type("txt_Distancia", "30")
+                self.assertEqual(self.js(OVERFLOW), [self.js(WIDTH), []])
+                self.assertTrue(self.js("return !!document.querySelector('#txt_Seleccion svg.drive')"))
+                self.element("cmd_RegresarCadena").click()
 
     def test_the_lists_show_their_whole_text_at_every_width(self):
         self.open()
