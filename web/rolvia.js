@@ -208,14 +208,14 @@ function drawDrive(geometry, words, { width, font, tallest, id }) {
         `L${P(lower.driving)}A${r1} ${r1} 0 ${wrap1 > 180 ? 1 : 0} 1 ${P(upper.driving)}`,
     });
     // The wrap on the smaller sprocket, Z1 when they are alike: its radii
-    // to where the chain leaves it, and its value above it.
+    // to where the chain leaves it, and its value above the drive, on that
+    // sprocket's side, clear of the spans.
     const smaller = z2.pitchRadius < z1.pitchRadius ? 1 : 0;
     const centre = geometry.sprockets[smaller];
     const ends = geometry.chain.spans.map((span) => (smaller ? span.driven : span.driving));
     draw("path", { class: "wrap", d: `M${P(ends[0])}L${X(centre.x)} ${Y(centre.y)}L${P(ends[1])}` });
     const edge = smaller ? X(centre.x + centre.outsideRadius) : X(centre.x - centre.outsideRadius);
-    label(words.wrap, edge, middle - centre.outsideRadius * scale - line * 0.35, smaller ? "end" : "start",
-          smaller ? edge - margin : width - margin - edge);
+    label(words.wrap, edge, top - line * 0.35, smaller ? "end" : "start", smaller ? edge - margin : width - margin - edge);
   }
   // C between the centres, below the sprockets.
   draw("path", { class: "dimension", d: `M${a} ${Y(0)}V${dimension + 5}M${b} ${Y(0)}V${dimension + 5}M${a} ${dimension}H${b}` });
