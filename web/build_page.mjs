@@ -174,7 +174,7 @@ function selectionInputs(words) {
     `<label class="unseen" for="cbo_UnidadDistancia">${escapeHtml(words.distanceUnit)}</label>`,
     list("cbo_UnidadDistancia", "distanceUnit", words.distanceUnits),
     "</span>",
-    '<p id="msg_Distancia" class="message" aria-live="polite"></p>',
+    '<p id="msg_Distancia" class="field-message" aria-live="polite"></p>',
     "</div>",
     `<div class="choice"><label for="cbo_UnidadPaso">${escapeHtml(words.pitchUnit)}</label>`,
     list("cbo_UnidadPaso", "pitchUnit", words.pitchUnits),
