@@ -339,7 +339,7 @@ std::string Select(const std::vector<std::string>& fields, const NumberFormat& f
       shown.push_back(section.title);
       shown.insert(shown.end(), section.lines.begin(), section.lines.end());
       shown.push_back(section.table_after ? std::to_string(*section.table_after) : "-");
-      shown.push_back(section.drawing ? "drawing" : "-");
+      shown.emplace_back(section.drawing ? "drawing" : "-");
     }
     shown.push_back(sheet->foot);
   }
