@@ -17,6 +17,10 @@ double ChainLength(double centre, double n1, double n2) {
   return 2 * centre + (n1 + n2) / 2 + spread * spread / (4 * (kDrivePi * kDrivePi) * centre);
 }
 
+double ShortestChainCentre(double n1, double n2) {
+  return std::fabs(n2 - n1) / (2 * std::sqrt(2.0) * kDrivePi);
+}
+
 double EvenLinks(double length, double tolerance) {
   return std::ceil((length - tolerance) / 2) * 2;
 }
@@ -43,6 +47,7 @@ CentreReading ReadCentreDistance(std::string_view text, DistanceUnit unit, doubl
   }
   if (!(value > 0)) return {Status::NotPositive};
   const double pitches = unit == DistanceUnit::Pitches ? value : value / pitch;
+  if (pitches < ShortestChainCentre(n1, n2)) return {Status::TooShort};
   // Written so that a value that is not a number is out of range too.
   if (!(pitches > 0) || !(ChainLength(pitches, n1, n2) < kLongestChain)) {
     return {Status::OutOfRange};

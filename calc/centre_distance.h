@@ -43,6 +43,14 @@ double EvenLinks(double length, double tolerance);
 // C = |n2 - n1| / (2 sqrt(2) pi), where the sprockets overlap anyway.
 double CentreFor(double links, double n1, double n2);
 
+// The centre distance in pitches at which the length formula gives its
+// shortest chain, |n2 - n1| / (2 sqrt(2) pi). Below it the formula's length
+// grows again as C shrinks, so its chain is that of a longer distance
+// (CentreFor gives the larger root); the sprockets overlap there anyway,
+// since their pitch radii alone add up to more than (n1 + n2) / (2 pi):
+//   ShortestChainCentre(17, 49) == 3.60   ShortestChainCentre(20, 20) == 0
+double ShortestChainCentre(double n1, double n2);
+
 // The unit of the box "Distancia entre centros": pitches, or the pitch's own
 // unit (inches or millimetres, as "Paso en" says).
 enum class DistanceUnit { Pitches, PasoUnit };
@@ -54,6 +62,7 @@ struct CentreReading {
     Distance,     // a distance, in `pitches`
     NotANumber,   // not a number in the user's format
     NotPositive,  // 0 or less (a number too small for a double reads as 0)
+    TooShort,     // below ShortestChainCentre: no chain is that short
     OutOfRange,   // a number beyond a double, or one whose chain would have kLongestChain
                   // pitches or more: far too long, or so short that the sprockets' difference
                   // would take that many
@@ -68,7 +77,8 @@ struct CentreReading {
 // sprockets' teeth, for the length:
 //   ("500", PasoUnit, 12.7, ...) -> Distance, 39.370 pitches
 //   ("", ...) and ("  ", ...) -> Empty   ("30 pasos", ...) -> NotANumber
-//   ("-5", ...) -> NotPositive   ("1e-300", Pitches, 0.5, 20, 46) -> OutOfRange
+//   ("-5", ...) -> NotPositive   ("8", PasoUnit, 19.05, 17, 49) -> TooShort
+//   ("1e300", Pitches, 0.5, 20, 46) -> OutOfRange
 CentreReading ReadCentreDistance(std::string_view text, DistanceUnit unit, double pitch, double n1,
                                  double n2, const NumberFormat& format);
 

@@ -35,7 +35,9 @@ std::optional<RealChain> RealChainOf(const CompletedDrive& d, const CentreChoice
   switch (centre.kind) {
     case CentreChoice::Kind::MainWindow: chain.length = d.Lp; break;
     case CentreChoice::Kind::Chosen:
-      if (!(centre.pitches > 0)) return std::nullopt;
+      if (!(centre.pitches > 0) || centre.pitches < ShortestChainCentre(d.Z1, d.z2)) {
+        return std::nullopt;
+      }
       chain.length = ChainLength(centre.pitches, d.Z1, d.z2);
       if (!(chain.length < kLongestChain)) return std::nullopt;
       break;

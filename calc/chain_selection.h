@@ -198,8 +198,9 @@ struct SelectionSettings {
 // distance of 30 pitches gives the chain L = 93.57, 94 links at 30.22
 // pitches. The wrap and the overlap rule take the real chain's centre
 // distance; the rules on it take it in pitches. A chosen distance that is
-// not above 0, or whose chain would not be shorter than kLongestChain, is
-// taken as none.
+// not above 0, below ShortestChainCentre (0.42 pitches with 17 and 49 teeth
+// would give 96 links at 31.08 pitches), or whose chain would not be shorter
+// than kLongestChain, is taken as none.
 struct SelectionOutcome {
   std::optional<Unratable> unratable;
   ChainSelection selection;  // meaningful only without `unratable`

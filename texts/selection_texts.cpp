@@ -114,7 +114,8 @@ std::array<std::string, 2> DistanceUnitEntries(PitchUnit pitch_unit) {
   return {"pasos", UnitSymbol(pitch_unit)};
 }
 
-std::string DistanceMessage(CentreReading::Status status, const NumberFormat& f) {
+std::string DistanceMessage(CentreReading::Status status, const ChainSelection& s,
+                            const NumberFormat& f) {
   switch (status) {
     case CentreReading::Status::Empty:
     case CentreReading::Status::Distance: return {};
@@ -123,6 +124,13 @@ std::string DistanceMessage(CentreReading::Status status, const NumberFormat& f)
              GeneralNumber(39.37, f) + ".";
     case CentreReading::Status::NotPositive:
       return "La distancia entre centros debe ser mayor que 0.";
+    case CentreReading::Status::TooShort: {
+      // Where the overlap rule stops saying that they overlap.
+      const double touching = s.sprockets[0].pitch_diameter / 2 + s.sprockets[1].pitch_diameter / 2;
+      return "A esa distancia las ruedas se solapan y no cabe ninguna cadena: se tocan a " +
+             Pitches(touching / s.pitch, f) + ", " + LengthText(touching, s.pitch_unit, f) +
+             ". Escriba una distancia mayor.";
+    }
     case CentreReading::Status::OutOfRange:
       return "Con esa distancia entre centros la cadena tendría " +
              GeneralNumber(kLongestChain, f) + " pasos o más: no se puede calcular.";
@@ -496,7 +504,7 @@ SelectionPage SelectionPageFor(const std::optional<CompletedDrive>& completed, b
   }
   page.chain = RealChainText(s, f, limits);
   page.chain_relation = ChainRelationText(s, f);
-  page.distance_message = DistanceMessage(reading.status, f);
+  page.distance_message = DistanceMessage(reading.status, s, f);
   page.geometry = GeometryOf(s);
   return page;
 }

@@ -73,13 +73,18 @@ struct SelectionInputs {
 };
 
 // What the window says beside the distance box of a text that gives no
-// distance, and nothing for one that does or for an empty box:
+// distance, and nothing for one that does or for an empty box; `s` is the
+// selection without a distance, for the sprockets' size:
 //   NotANumber  -> "La distancia entre centros no es un número: escriba solo el
 //                   número, como 30 o 39,37."
 //   NotPositive -> "La distancia entre centros debe ser mayor que 0."
+//   TooShort    -> (17 and 49 teeth, Paso 19,05 mm) "A esa distancia las ruedas
+//                   se solapan y no cabe ninguna cadena: se tocan a 10,53 pasos,
+//                   200,50 mm (7,89 pulg). Escriba una distancia mayor."
 //   OutOfRange  -> "Con esa distancia entre centros la cadena tendría 2147483648
 //                   pasos o más: no se puede calcular."
-std::string DistanceMessage(CentreReading::Status status, const NumberFormat& format);
+std::string DistanceMessage(CentreReading::Status status, const ChainSelection& s,
+                            const NumberFormat& format);
 
 // What the window shows alone when there is nothing to choose for: no
 // calculation yet, or the most recent one stopped at an error.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace rolvia {
@@ -81,6 +82,24 @@ TEST(CentreDistance, TheCentreDistanceInvertsTheLength) {
   EXPECT_EQ(CentreFor(34, 20, 46), (34 - 33) / 4.0);
 }
 
+// The length is shortest at ShortestChainCentre, and only from there on does
+// the inversion give a distance back: below it, 0.42 pitches between 17 and
+// 49 teeth make a length of 95.61, which is that of 31.08 pitches.
+TEST(CentreDistance, BelowTheShortestChainsCentreTheLengthIsALongerDistances) {
+  for (const auto& [n1, n2, centre] :
+       {std::tuple{17.0, 49.0, 3.6013}, {20.0, 46.0, 2.9260}, {46.0, 20.0, 2.9260}}) {
+    SCOPED_TRACE(std::to_string(n1) + " and " + std::to_string(n2) + " teeth");
+    const double shortest = ShortestChainCentre(n1, n2);
+    EXPECT_NEAR(shortest, centre, 5e-5);
+    EXPECT_LT(ChainLength(shortest, n1, n2), ChainLength(shortest * 0.99, n1, n2));
+    EXPECT_LT(ChainLength(shortest, n1, n2), ChainLength(shortest * 1.01, n1, n2));
+    EXPECT_NEAR(CentreFor(ChainLength(shortest * 1.01, n1, n2), n1, n2), shortest * 1.01, 1e-6);
+  }
+  EXPECT_NEAR(ChainLength(8 / 19.05, 17, 49), 95.61, 0.005);
+  EXPECT_NEAR(CentreFor(96, 17, 49), 31.08, 0.005);
+  EXPECT_EQ(ShortestChainCentre(20, 20), 0);
+}
+
 TEST(ReadCentreDistance, ReadsTheBoxInTheUsersFormatAndUnit) {
   using Status = CentreReading::Status;
   const struct {
@@ -111,8 +130,12 @@ TEST(ReadCentreDistance, ReadsTheBoxInTheUsersFormatAndUnit) {
       // 2C alone reaches 2^31 pitches at 2^30.
       {"1073741824", kFullStop, DistanceUnit::Pitches, 0.5, Status::OutOfRange, 0},
       {"1073741800", kFullStop, DistanceUnit::Pitches, 0.5, Status::Distance, 1073741800},
-      // So short that (n2 - n1)^2 / (4 pi^2 C) is that long.
-      {"1e-300", kFullStop, DistanceUnit::Pitches, 0.5, Status::OutOfRange, 0},
+      // Below 26 / (2 sqrt(2) pi) = 2.926 pitches, where the length is
+      // shortest, no chain gives the distance.
+      {"2.92", kFullStop, DistanceUnit::Pitches, 0.5, Status::TooShort, 0},
+      {"2.93", kFullStop, DistanceUnit::Pitches, 0.5, Status::Distance, 2.93},
+      {"1,46", kComma, DistanceUnit::PasoUnit, 0.5, Status::TooShort, 0},
+      {"1e-300", kFullStop, DistanceUnit::Pitches, 0.5, Status::TooShort, 0},
       {"1e300", kFullStop, DistanceUnit::PasoUnit, 1e-300, Status::OutOfRange, 0},
   };
   for (const auto& c : kCases) {

@@ -672,13 +672,15 @@ TEST(SelectChain, TheWrapAndTheOverlapFollowTheChosenDistance) {
 }
 
 // Without a distance, nothing that depends on one; a chosen distance that
-// gives no chain is none.
+// gives no chain is none: 16 and 46 teeth have their shortest chain at
+// 30 / (2 sqrt(2) pi) = 3.38 pitches, and 3.3 would read as 46 links at
+// 5.38.
 TEST(SelectChain, NoCentreDistanceNoChain) {
   CompletedDrive drive = Completed(Chosen());
   drive.Z1 = 16;  // one rule on the teeth
   SelectionSettings none;
   none.centre = {CentreChoice::Kind::None, 0};
-  for (const SelectionSettings& settings : {none, At(0), At(-5), At(1e300), At(1e-300)}) {
+  for (const SelectionSettings& settings : {none, At(0), At(-5), At(1e300), At(1e-300), At(3.3)}) {
     SCOPED_TRACE(settings.centre.pitches);
     const ChainSelection s = Selected(drive, settings);
     EXPECT_EQ(s.centre.kind, CentreChoice::Kind::None);

@@ -232,6 +232,13 @@ TEST(SelectionDesignTexts, ADistanceThatIsNoneSaysWhy) {
        "La distancia entre centros no es un número: escriba solo el número, como 30 o 39,37."},
       {"0", kComma, "La distancia entre centros debe ser mayor que 0."},
       {"-40", kFullStop, "La distancia entre centros debe ser mayor que 0."},
+      // Below 26 / (2 sqrt(2) pi) = 2.93 pitches the length formula would
+      // give the chain of a longer distance. The sprockets' pitch radii,
+      // 0.5 / sin(pi / 20) / 2 + 0.5 / sin(pi / 46) / 2 = 5.2615 in, meet at
+      // 10.52 pitches.
+      {"2,9", kComma,
+       "A esa distancia las ruedas se solapan y no cabe ninguna cadena: se tocan a 10,52 pasos, "
+       "5,26 pulg (133,64 mm). Escriba una distancia mayor."},
       {"1e400", kFullStop,
        "Con esa distancia entre centros la cadena tendría 2147483648 pasos o más: no se puede "
        "calcular."},
@@ -256,6 +263,29 @@ TEST(SelectionDesignTexts, ADistanceThatIsNoneSaysWhy) {
   EXPECT_TRUE(Contains(rough.warnings[0], "16 dientes, menos de 17")) << rough.warnings[0];
   // An empty box is the main window's design.
   EXPECT_EQ(PageFor(Chosen(), Window(" ")).chain, PageFor(Chosen(), {}).chain);
+  // Just above the shortest chain's distance there is a chain, on
+  // overlapping sprockets.
+  const SelectionPage overlapping = PageFor(Chosen(), Window("2,95"));
+  EXPECT_EQ(overlapping.distance_message, "");
+  ASSERT_TRUE(overlapping.geometry);
+  EXPECT_TRUE(overlapping.geometry->overlap());
+}
+
+// 8 mm between the centres of 17 and 49 teeth on Paso 19,05 mm, 0.42
+// pitches, would read as 96 links at 31.08 pitches, clear of each other and
+// within every rule. The sprockets meet at (103.67 + 297.33) / 2 = 200.50 mm.
+TEST(SelectionDesignTexts, ADistanceShorterThanAnyChainSaysSo) {
+  const SelectionPage page =
+      PageFor(Chosen({"1160", "400", "15", "17", "19,05", "Choque Pesado", "Motor de Combustion"}),
+              Window("8", DistanceUnit::PasoUnit, PitchUnit::Millimetres));
+  EXPECT_EQ(page.distance_message,
+            "A esa distancia las ruedas se solapan y no cabe ninguna cadena: se tocan a 10,53 "
+            "pasos, 200,50 mm (7,89 pulg). Escriba una distancia mayor.");
+  EXPECT_EQ(page.chain, "");
+  EXPECT_FALSE(page.geometry);
+  for (const std::string& warning : page.warnings) {
+    EXPECT_FALSE(Contains(warning, "Cumple las reglas de diseño:")) << warning;
+  }
 }
 
 TEST(SelectionDesignTexts, EachNewWarning) {
@@ -450,9 +480,9 @@ TEST(SelectionDesignTexts, NeverShowAValueThatIsNotANumber) {
       "750",    "325",   "1750",    "32767",  "-750", "0.5",   "0.01", "1e-300", "1e-30",
       "1e30",   "1e300", "1.7e308", "4e-324", "1e15", "19.99", ".625", "1000",   "100000",
       "0.0001", "12.5",  "45",      "1e-5",   "12.7", "25.4",  "50.8"};
-  const std::vector<std::string> kDistances = {"",      "30",   "40",         "0.5", "1e-300",
-                                               "1e300", "abc",  "-1",         "1e9", "80.01",
-                                               "500",   "1e-5", "1073741823", "3"};
+  const std::vector<std::string> kDistances = {
+      "",      "30",  "40",   "0.5",        "1e-300", "1e300", "abc", "-1", "1e9",
+      "80.01", "500", "1e-5", "1073741823", "3",      "35",    "2.9", "60"};
   std::mt19937 random(26);
   const auto pick = [&](const std::vector<std::string>& from) {
     return from[random() % from.size()];

@@ -1031,7 +1031,11 @@ class SelectionDialog(PageCase):
         # describes it, and no real chain nor drawing from it.
         for text, message in (("3O", "La distancia entre centros no es un número: escriba solo el número, "
                                      "como 30 o 39,37."),
-                              ("0", "La distancia entre centros debe ser mayor que 0.")):
+                              ("0", "La distancia entre centros debe ser mayor que 0."),
+                              # Shorter than the shortest chain's distance.
+                              ("2", "A esa distancia las ruedas se solapan y no cabe ninguna cadena: "
+                                    "se tocan a 10,52 pasos, 5,26 pulg (133,64 mm). Escriba una "
+                                    "distancia mayor.")):
             with self.subTest(text=text):
                 self.type("txt_Distancia", text)
                 self.assertEqual(self.text("msg_Distancia"), message)
@@ -1185,12 +1189,12 @@ class SelectionDialog(PageCase):
         (x1, _, _), (x2, _, _) = drawn["pitch"]
         wrap = next(x for text, x in drawn["labels"] if text.startswith("Abrazamiento"))
         self.assertGreater(wrap, (x1 + x2) / 2)
-        # At 3 pitches the sprockets overlap: no chain, the circles as they
+        # At 5 pitches the sprockets overlap: no chain, the circles as they
         # are, and the selection's warning beside and in the words.
-        self.type("txt_Distancia", "3")
+        self.type("txt_Distancia", "5")
         drawn = self.js(DRAWING)
         self.assertIsNone(drawn["chain"])
-        centre = centre_for(links_for(length_for(3, 45, 15)), 45, 15)
+        centre = centre_for(links_for(length_for(5, 45, 15)), 45, 15)
         self.assertLess(centre, (pitch_diameter(1, 45) + pitch_diameter(1, 15)) / 2)
         self.assert_to_scale(drawn, 1, (45, 15), centre)
         self.assertEqual(len(drawn["caption"]), 1)
