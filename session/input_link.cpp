@@ -103,16 +103,43 @@ std::optional<Input> InputNamed(std::string_view key) {
   return static_cast<Input>(found - kInputKeys.begin());
 }
 
+// The place of `text` among `entries`, if it is one of them.
+template <typename Entries>
+std::optional<std::size_t> EntryPlace(const Entries& entries, std::string_view text) {
+  const auto found = std::find(entries.begin(), entries.end(), text);
+  if (found == entries.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - entries.begin());
+}
+
+// A number written under one of the two usual formats, in `format`'s: the
+// writer's decimal sign becomes `format`'s, and the other sign, its group
+// separator, becomes `format`'s group separator.
+std::string InFormat(std::string_view text, char written_decimal, const NumberFormat& format) {
+  const char written_group = written_decimal == ',' ? '.' : ',';
+  std::string out;
+  for (const char c : text) {
+    if (c == written_decimal) {
+      out += format.decimal;
+    } else if (c == written_group) {
+      out += format.group;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-std::string LinkFragment(const InputTexts& texts) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+std::string LinkFragment(const InputTexts& texts, const SelectionInputs& selection,
+                         const NumberFormat& format) {
   std::string fragment;
-  for (std::size_t k = 0; k < kInputKeys.size(); ++k) {
-    if (k > 0) fragment += '&';
-    fragment += kInputKeys[k];
+  const auto add = [&fragment](std::string_view key, std::string_view value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    if (!fragment.empty()) fragment += '&';
+    fragment += key;
     fragment += '=';
-    for (const char c : texts[static_cast<Input>(k)]) {
+    for (const char c : value) {
       const auto byte = static_cast<unsigned char>(c);
       if (Unreserved(byte)) {
         fragment += c;
@@ -122,13 +149,24 @@ std::string LinkFragment(const InputTexts& texts) {
         fragment += kHex[byte & 0x0Fu];
       }
     }
+  };
+  for (std::size_t k = 0; k < kInputKeys.size(); ++k) {
+    add(kInputKeys[k], texts[static_cast<Input>(k)]);
   }
+  add("distancia", selection.distance);
+  add("distanciaEn", selection.distance_unit == DistanceUnit::Pitches
+                         ? "pasos"
+                         : DistanceUnitEntries(selection.pitch_unit)[1]);
+  add("pasoEn", kPitchUnitEntries[selection.pitch_unit == PitchUnit::Millimetres ? 1 : 0]);
+  add("pmEn", kPowerUnitEntries[selection.power_unit == PowerUnit::Kilowatts ? 1 : 0]);
+  add("decimal", format.decimal);
   return fragment;
 }
 
-LinkInputs ReadLinkFragment(std::string_view fragment) {
+LinkInputs ReadLinkFragment(std::string_view fragment, const NumberFormat& format) {
   LinkInputs read;
   std::vector<IgnoredPart> ignored;
+  std::optional<char> written_decimal;
   while (!fragment.empty()) {
     const std::size_t end = std::min(fragment.find('&'), fragment.size());
     const std::string_view part = fragment.substr(0, end);
@@ -140,24 +178,59 @@ LinkInputs ReadLinkFragment(std::string_view fragment) {
 
     const std::optional<std::string> decoded_key = PercentDecoded(key);
     const std::optional<Input> input = decoded_key ? InputNamed(*decoded_key) : std::nullopt;
-    if (!input) {
+    const std::optional<std::size_t> selection_key =
+        decoded_key ? EntryPlace(kLinkSelectionKeys, *decoded_key) : std::nullopt;
+    if (!input && !selection_key) {
       ignored.push_back({Shown(key), LinkFault::unknown_key});
       continue;
     }
-    const std::string name(kInputKeys[static_cast<std::size_t>(*input)]);
+    const std::string name(input ? kInputKeys[static_cast<std::size_t>(*input)]
+                                 : kLinkSelectionKeys[*selection_key]);
     std::optional<std::string> text = PercentDecoded(value);
     const std::optional<std::size_t> length = text ? Utf16Length(*text) : std::nullopt;
     if (!length) {
       ignored.push_back({name, LinkFault::bad_encoding});
     } else if (*length > static_cast<std::size_t>(kBoxLength)) {
       ignored.push_back({name, LinkFault::too_long});
-    } else if (ControlFor(*input).kind == ControlKind::List &&
-               std::find(ListEntries(*input).begin(), ListEntries(*input).end(), *text) ==
-                   ListEntries(*input).end()) {
-      ignored.push_back({name, LinkFault::not_an_entry});
+    } else if (input) {
+      if (ControlFor(*input).kind == ControlKind::List && !EntryPlace(ListEntries(*input), *text)) {
+        ignored.push_back({name, LinkFault::not_an_entry});
+      } else {
+        read.texts[static_cast<std::size_t>(*input)] = std::move(text);
+      }
+    } else if (name == "distancia") {
+      read.distance = std::move(text);
+    } else if (name == "decimal") {
+      if (*text == "," || *text == ".") {
+        written_decimal = (*text)[0];
+      } else {
+        ignored.push_back({name, LinkFault::not_a_decimal_sign});
+      }
     } else {
-      read.texts[static_cast<std::size_t>(*input)] = std::move(text);
+      // One of the three unit lists, by its entries.
+      const auto pitch = EntryPlace(kPitchUnitEntries, *text);
+      const auto power = EntryPlace(kPowerUnitEntries, *text);
+      if (name == "distanciaEn" &&
+          (*text == "pasos" || *text == DistanceUnitEntries(PitchUnit::Inches)[1] ||
+           *text == DistanceUnitEntries(PitchUnit::Millimetres)[1])) {
+        read.distance_unit = *text == "pasos" ? DistanceUnit::Pitches : DistanceUnit::PasoUnit;
+      } else if (name == "pasoEn" && pitch) {
+        read.pitch_unit = *pitch == 1 ? PitchUnit::Millimetres : PitchUnit::Inches;
+      } else if (name == "pmEn" && power) {
+        read.power_unit = *power == 1 ? PowerUnit::Kilowatts : PowerUnit::Hp;
+      } else {
+        ignored.push_back({name, LinkFault::not_an_entry});
+      }
     }
+  }
+  // The numbers as this format writes them, once the link has said how it wrote its own.
+  if (written_decimal && std::string(1, *written_decimal) != format.decimal) {
+    for (std::size_t k = 0; k < read.texts.size(); ++k) {
+      if (read.texts[k] && ControlFor(static_cast<Input>(k)).kind != ControlKind::List) {
+        read.texts[k] = InFormat(*read.texts[k], *written_decimal, format);
+      }
+    }
+    if (read.distance) read.distance = InFormat(*read.distance, *written_decimal, format);
   }
   read.notice = LinkNotice(ignored);
   return read;

@@ -45,6 +45,7 @@ std::string LinkNotice(const std::vector<IgnoredPart>& ignored) {
       case LinkFault::not_an_entry:
         text += part.name + ", que no es una entrada de su lista";
         break;
+      case LinkFault::not_a_decimal_sign: text += part.name + ", que no es «,» ni «.»"; break;
     }
   }
   return text + ".";

@@ -57,7 +57,7 @@ inline constexpr std::string_view kLinkToCopy = "Copie este enlace:";
 //   LinkNotice({{"x", LinkFault::unknown_key}, {"carga", LinkFault::not_an_entry}})
 //     == "Del enlace se ignoró: «x», que no es un dato de Rolvia; carga, que no es una "
 //        "entrada de su lista."
-enum class LinkFault { unknown_key, bad_encoding, too_long, not_an_entry };
+enum class LinkFault { unknown_key, bad_encoding, too_long, not_an_entry, not_a_decimal_sign };
 struct IgnoredPart {
   std::string name;  // the input's key, or the unknown key as the link wrote it
   LinkFault fault;

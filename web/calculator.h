@@ -119,6 +119,15 @@ namespace rolvia {
 //   calculator.ratingTable() -> [{teeth: 9, cells: ["0,341", "0,778", "1,45", ...],
 //                                 types: [1, 1, 1, ...]}, ..., {teeth: 45, ...}]
 //   calculator.ratingReading() -> ["Potencias en hp ...", "Compare PD en hp: 1 kW = 1,341 hp", ...]
+// A link's fragment of the texts and of the dialog's own inputs, in this
+// calculator's number format, and what a fragment gives back: the texts by
+// their names, the dialog's inputs it holds (each unit by its entry's place,
+// 0 or 1), and the notice of what it left out:
+//
+//   calculator.link(texts) -> "ne=750&...&distancia=&distanciaEn=pasos&pasoEn=pulgadas"
+//                             "&pmEn=hp&decimal=%2C"
+//   calculator.readLink("Pm=7.5&pmEn=kW&decimal=.")
+//   -> {inputs: {Pm: "7,5"}, selection: {powerUnit: 1}, notice: ""}
 class Calculator {
  public:
   Calculator(std::string decimal, std::string group);
@@ -133,6 +142,8 @@ class Calculator {
   emscripten::val TablePoint(const emscripten::val& texts) const;
   emscripten::val RatingTable() const;
   emscripten::val RatingReading() const;
+  std::string Link(const emscripten::val& texts) const;
+  emscripten::val ReadLink(const std::string& fragment) const;
 
   const DriveSession& session() const { return session_; }
 

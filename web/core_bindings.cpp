@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Rolvia developers
 
 // The core's JavaScript interface as the page calls it while it runs: the
-// Calculator (web/calculator.h), the units of the boxes and lines for the
-// units chosen, and the inputs as a link and back. What only the page's
+// Calculator (web/calculator.h), with the inputs as a link and back, and the
+// units of the boxes and lines for the units chosen. What only the page's
 // build reads is in build_bindings.cpp, outside the module the page loads.
 
 #include <emscripten/bind.h>
@@ -239,6 +239,34 @@ val Calculator::SetDialogInputs(const val& inputs, const val& texts) {
   return Selection(texts);
 }
 
+std::string Calculator::Link(const val& texts) const {
+  return LinkFragment(TextsOf(texts), session_.selection_inputs(), session_.format());
+}
+
+val Calculator::ReadLink(const std::string& fragment) const {
+  const LinkInputs read = ReadLinkFragment(fragment, session_.format());
+  val inputs = val::object();
+  for (std::size_t k = 0; k < kInputKeys.size(); ++k) {
+    if (read.texts[k]) inputs.set(Own(kInputKeys[k]), *read.texts[k]);
+  }
+  val selection = val::object();
+  if (read.distance) Set(selection, "distance", *read.distance);
+  if (read.distance_unit) {
+    SetNumber(selection, "distanceUnit", Place(*read.distance_unit == DistanceUnit::PasoUnit));
+  }
+  if (read.pitch_unit) {
+    SetNumber(selection, "pitchUnit", Place(*read.pitch_unit == PitchUnit::Millimetres));
+  }
+  if (read.power_unit) {
+    SetNumber(selection, "powerUnit", Place(*read.power_unit == PowerUnit::Kilowatts));
+  }
+  val result = val::object();
+  Set(result, "inputs", inputs);
+  Set(result, "selection", selection);
+  Set(result, "notice", read.notice);
+  return result;
+}
+
 val Calculator::Sheet(const val& texts, int year, int month, int day) const {
   const std::optional<DesignSheet> sheet =
       session_.Sheet(TextsOf(texts), {year, month, day}, ROLVIA_VERSION);
@@ -313,23 +341,6 @@ val ControlUnits(int power, int pitch) {
   return units;
 }
 
-// The texts of the seven inputs as a link's fragment, and back: what a
-// fragment gives each input, by the input's key, and the notice of what it
-// left out.
-std::string Link(const val& texts) { return LinkFragment(TextsOf(texts)); }
-
-val ReadLink(const std::string& fragment) {
-  const LinkInputs read = ReadLinkFragment(fragment);
-  val inputs = val::object();
-  for (std::size_t k = 0; k < kInputKeys.size(); ++k) {
-    if (read.texts[k]) inputs.set(Own(kInputKeys[k]), *read.texts[k]);
-  }
-  val result = val::object();
-  Set(result, "inputs", inputs);
-  Set(result, "notice", read.notice);
-  return result;
-}
-
 }  // namespace
 }  // namespace rolvia
 
@@ -345,8 +356,8 @@ EMSCRIPTEN_BINDINGS(rolvia_core) {
       .function("sheet", &rolvia::Calculator::Sheet)
       .function("tablePoint", &rolvia::Calculator::TablePoint)
       .function("ratingTable", &rolvia::Calculator::RatingTable)
-      .function("ratingReading", &rolvia::Calculator::RatingReading);
+      .function("ratingReading", &rolvia::Calculator::RatingReading)
+      .function("link", &rolvia::Calculator::Link)
+      .function("readLink", &rolvia::Calculator::ReadLink);
   emscripten::function("controlUnits", &rolvia::ControlUnits);
-  emscripten::function("link", &rolvia::Link);
-  emscripten::function("readLink", &rolvia::ReadLink);
 }

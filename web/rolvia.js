@@ -501,7 +501,7 @@ class Page {
   // This page's address with the inputs in its fragment.
   link() {
     const url = new URL(location.href);
-    url.hash = this.core.link(this.texts());
+    url.hash = this.calculator.link(this.texts());
     return url.href;
   }
 
@@ -526,15 +526,22 @@ class Page {
   }
 
   // The inputs of a link, read by the core, in every box and list the user
-  // has not changed meanwhile; what it left out is named below the form.
+  // has not changed meanwhile, and in the chain selection's inputs; what it
+  // left out is named below the form.
   // With every box holding text and both lists an entry, it calculates, as
   // "Cacular" would: the only calculation the page starts by itself.
   openLink(fragment) {
-    const read = this.core.readLink(fragment);
+    const read = this.calculator.readLink(fragment);
     for (const box of document.querySelectorAll("[data-input]")) {
       const text = read.inputs[box.dataset.input];
       if (text === undefined || early.edited.has(box.id)) continue;
       box.value = text;
+    }
+    // The chain selection's inputs the link holds, a Pm in kW among them;
+    // the others as they were.
+    if (Object.keys(read.selection).length > 0) {
+      this.calculator.setSelectionInputs({ ...this.calculator.selectionInputs(), ...read.selection }, this.texts());
+      this.showChoice();
     }
     showStatus(read.notice, read.notice ? "notice" : "");
     // A reload restores these inputs, from storage, without calculating.

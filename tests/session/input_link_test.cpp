@@ -15,6 +15,13 @@ namespace {
 // The texts a link gives, by Input; those past the end are nothing.
 using Texts = std::vector<std::optional<std::string>>;
 
+const NumberFormat kFullStop{".", ","};
+const NumberFormat kComma{",", "."};
+
+// What a link writes after the seven inputs for the dialog's defaults, under a full stop.
+constexpr const char* kDefaultsAfter =
+    "&distancia=&distanciaEn=pasos&pasoEn=pulgadas&pmEn=hp&decimal=.";
+
 // A link written from any texts reads back to the same texts, with nothing
 // left out; the encoded forms are worked out by hand from RFC 3986.
 TEST(InputLink, WritesEveryInputAndReadsItBack) {
@@ -35,13 +42,13 @@ TEST(InputLink, WritesEveryInputAndReadsItBack) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.fragment);
-    EXPECT_EQ(LinkFragment(c.texts), c.fragment);
-    const LinkInputs read = ReadLinkFragment(c.fragment);
+    EXPECT_EQ(LinkFragment(c.texts, {}, kFullStop), c.fragment + std::string(kDefaultsAfter));
+    const LinkInputs read = ReadLinkFragment(c.fragment, kFullStop);
     for (std::size_t k = 0; k < 5; ++k) {
       EXPECT_EQ(read.texts[k], c.texts[static_cast<Input>(k)]) << kInputKeys[k];
     }
   }
-  const LinkInputs chosen = ReadLinkFragment(kCases[0].fragment);
+  const LinkInputs chosen = ReadLinkFragment(kCases[0].fragment, kFullStop);
   EXPECT_EQ(chosen.texts[5], "Choque Moderado");
   EXPECT_EQ(chosen.texts[6], "Motor Electrico");
   EXPECT_EQ(chosen.notice, "");
@@ -118,11 +125,95 @@ TEST(InputLink, LeavesOutWhatIsNoInputAndNamesIt) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.fragment.substr(0, 80));
-    const LinkInputs read = ReadLinkFragment(c.fragment);
+    const LinkInputs read = ReadLinkFragment(c.fragment, kFullStop);
     for (std::size_t k = 0; k < 7; ++k) {
       const std::optional<std::string> expected = k < c.texts.size() ? c.texts[k] : std::nullopt;
       EXPECT_EQ(read.texts[k], expected) << kInputKeys[k];
     }
+    EXPECT_EQ(read.notice, c.notice);
+  }
+}
+
+// The chain selection's inputs travel with the seven, so that a Pm in kW
+// is not read as hp; and the numbers read in the reader's format whichever
+// the writer's: "19,05" written under a comma is "19.05" under a full stop.
+TEST(InputLink, TheSelectionsInputsAndTheDecimalSignTravelToo) {
+  const SelectionInputs metric{"600", DistanceUnit::PasoUnit, PitchUnit::Millimetres,
+                               PowerUnit::Kilowatts};
+  const InputTexts texts({"1160", "400", "15", "17", "19,05", "Choque Pesado", "Motor Electrico"});
+  const std::string written = LinkFragment(texts, metric, kComma);
+  EXPECT_EQ(written,
+            "ne=1160&ns=400&Pm=15&Z1=17&Paso=19%2C05&carga=Choque%20Pesado&impulsor=Motor%"
+            "20Electrico&distancia=600&distanciaEn=mm&pasoEn=mil%C3%ADmetros&pmEn=kW&decimal=%2C");
+  const struct {
+    std::string fragment;
+    NumberFormat format;
+    Texts texts;
+    std::optional<std::string> distance;
+    std::optional<DistanceUnit> distance_unit;
+    std::optional<PitchUnit> pitch_unit;
+    std::optional<PowerUnit> power_unit;
+    std::string notice;
+  } kCases[] = {
+      {written,
+       kComma,
+       {"1160", "400", "15", "17", "19,05", "Choque Pesado", "Motor Electrico"},
+       "600",
+       DistanceUnit::PasoUnit,
+       PitchUnit::Millimetres,
+       PowerUnit::Kilowatts,
+       ""},
+      {written,
+       kFullStop,
+       {"1160", "400", "15", "17", "19.05", "Choque Pesado", "Motor Electrico"},
+       "600",
+       DistanceUnit::PasoUnit,
+       PitchUnit::Millimetres,
+       PowerUnit::Kilowatts,
+       ""},
+      // Group separators too, wherever the sign comes in the link.
+      {"decimal=.&ne=1.160&Pm=1%2C250.5&distancia=0.5",
+       kComma,
+       {"1,160", {}, "1.250,5"},
+       "0,5",
+       {},
+       {},
+       {},
+       ""},
+      {"Pm=1%2C250.5&decimal=.", NumberFormat{",", ""}, {{}, {}, "1250,5"}, {}, {}, {}, {}, ""},
+      // Without the sign the texts stay as they are, for the calculation to judge.
+      {"Pm=7.5&Paso=5%2F8", kComma, {{}, {}, "7.5", {}, "5/8"}, {}, {}, {}, {}, ""},
+      {"distanciaEn=pulg&pasoEn=pulgadas&pmEn=hp",
+       kComma,
+       {},
+       {},
+       DistanceUnit::PasoUnit,
+       PitchUnit::Inches,
+       PowerUnit::Hp,
+       ""},
+      {"distanciaEn=pasos&distancia=", kComma, {}, "", DistanceUnit::Pitches, {}, {}, ""},
+      {"decimal=%3B&pmEn=KW&distanciaEn=pulgadas&distancia=%FF",
+       kComma,
+       {},
+       {},
+       {},
+       {},
+       {},
+       "Del enlace se ignoró: decimal, que no es «,» ni «.»; pmEn, que no es una entrada de su "
+       "lista; distanciaEn, que no es una entrada de su lista; distancia, cuyo valor no es "
+       "texto UTF-8 bien codificado."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.fragment + " under \"" + c.format.decimal + "\"");
+    const LinkInputs read = ReadLinkFragment(c.fragment, c.format);
+    for (std::size_t k = 0; k < 7; ++k) {
+      const std::optional<std::string> expected = k < c.texts.size() ? c.texts[k] : std::nullopt;
+      EXPECT_EQ(read.texts[k], expected) << kInputKeys[k];
+    }
+    EXPECT_EQ(read.distance, c.distance);
+    EXPECT_EQ(read.distance_unit, c.distance_unit);
+    EXPECT_EQ(read.pitch_unit, c.pitch_unit);
+    EXPECT_EQ(read.power_unit, c.power_unit);
     EXPECT_EQ(read.notice, c.notice);
   }
 }

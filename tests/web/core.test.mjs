@@ -671,11 +671,19 @@ test("a calculation is announced with its lines' units, and an error with its hi
 });
 
 test("the inputs as a link's fragment and back, through the core", () => {
-  assert.equal(core.link({ ...kChosen, Pm: "7,5 kW" }),
-    "ne=750&ns=325&Pm=7%2C5%20kW&Z1=20&Paso=.5&carga=Choque%20Moderado&impulsor=Motor%20Electrico");
-  assert.deepEqual(core.readLink("ne=1&Pm=%C3%B1&x=2"),
-    { inputs: { ne: "1", Pm: "ñ" }, notice: "Del enlace se ignoró: «x», que no es un dato de Rolvia." });
-  assert.deepEqual(core.readLink(""), { inputs: {}, notice: "" });
+  const calculator = new core.Calculator(...kComma);
+  calculator.setSelectionInputs({ distance: "600", distanceUnit: 1, pitchUnit: 1, powerUnit: 1 }, kChosen);
+  assert.equal(calculator.link({ ...kChosen, Pm: "7,5 kW" }),
+    "ne=750&ns=325&Pm=7%2C5%20kW&Z1=20&Paso=.5&carga=Choque%20Moderado&impulsor=Motor%20Electrico" +
+    "&distancia=600&distanciaEn=mm&pasoEn=mil%C3%ADmetros&pmEn=kW&decimal=%2C");
+  assert.deepEqual(calculator.readLink("ne=1&Pm=%C3%B1&x=2"),
+    { inputs: { ne: "1", Pm: "ñ" }, selection: {},
+      notice: "Del enlace se ignoró: «x», que no es un dato de Rolvia." });
+  assert.deepEqual(calculator.readLink(""), { inputs: {}, selection: {}, notice: "" });
+  // Written under a full stop, read under a comma.
+  assert.deepEqual(calculator.readLink("Pm=7.5&Paso=1%2C000.5&distancia=30&distanciaEn=pasos&pmEn=hp&decimal=."),
+    { inputs: { Pm: "7,5", Paso: "1.000,5" }, selection: { distance: "30", distanceUnit: 0, powerUnit: 0 },
+      notice: "" });
 });
 
 // Every cell against the data file the desktop's picture is drawn from,

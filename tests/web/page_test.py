@@ -874,16 +874,25 @@ class Links(PageCase):
         self.type("txt_ne", "1.750,5")
         self.type("txt_Paso", "1 pulg & más")
         self.choose("Choque Pesado", "Impulsor Hidráulico")
+        # Pm in kW, chosen in the chain selection, changes what it rates: the
+        # link carries it, with the dialog's other inputs and the decimal sign.
+        self.element("cmd_Cadena").click()
+        Select(self.element("cbo_UnidadPm")).select_by_visible_text("kW")
+        self.type("txt_Distancia", "35")
+        self.element("cmd_RegresarCadena").click()
         self.element("cmd_Enlace").click()
         WebDriverWait(self.driver, 5).until(lambda d: self.text("status"))
         self.assertEqual(self.text("status"), "Enlace copiado: al abrirlo se ven estos datos y se calcula.")
         link = self.js("return navigator.clipboard.readText()")
         self.assertEqual(link, self.url + "#ne=1.750%2C5&ns=325&Pm=5&Z1=20&Paso=1%20pulg%20%26%20m%C3%A1s&"
-                         "carga=Choque%20Pesado&impulsor=Impulsor%20Hidr%C3%A1ulico")
+                         "carga=Choque%20Pesado&impulsor=Impulsor%20Hidr%C3%A1ulico&distancia=35&"
+                         "distanciaEn=pasos&pasoEn=pulgadas&pmEn=kW&decimal=.")
         # Opened where nothing is kept: the same form, calculated once.
         self.open(link)
         self.assertEqual(self.form(), ["1.750,5", "325", "5", "Choque Pesado", "Impulsor Hidráulico",
                                        "20", "1 pulg & más"])
+        self.assertEqual(self.js("return document.querySelector('[data-unit-of=txt_Pm]').textContent"), "kW")
+        self.assertEqual(self.element("txt_Distancia").get_attribute("value"), "35")
         self.assertEqual(self.text("lbl_FS"), "FS= 1.4")
         self.assertEqual(self.text("lbl_Pd"), "PD = 7.00")
         # Its error, as "Cacular" gives it: "1.750,5" is no number in English.
