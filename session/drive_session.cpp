@@ -3,10 +3,14 @@
 
 #include "session/drive_session.h"
 
+#include <cmath>
 #include <utility>
 
+#include "calc/calc_error.h"
 #include "calc/chain_units.h"
+#include "calc/number_to_text.h"
 #include "calc/service_factor.h"
+#include "calc/text_to_number.h"
 #include "texts/control_help.h"
 #include "texts/error_text.h"
 #include "texts/main_form.h"
@@ -22,6 +26,23 @@ bool IsList(Input input) { return input == Input::carga || input == Input::impul
 std::string_view AsRead(Input input, std::string_view text) {
   if (!IsList(input)) return text;
   return ListEntryOf(ListEntries(input), text).value_or(text);
+}
+
+// A distance typed in the pitch's unit `from`, written in the other one,
+// inches to four decimals (2.5 µm) and millimetres to two: "600" mm is
+// "23.622" in. A text that is no positive number stays as it is, for the
+// window's message.
+std::string InOtherPitchUnit(const std::string& distance, PitchUnit from,
+                             const NumberFormat& format) {
+  try {
+    const double value = StrictNumber(distance, format);
+    const double scale = from == PitchUnit::Millimetres ? 1e4 : 1e2;
+    const double other = std::round(InOtherUnit(value, from) * scale) / scale;
+    if (!(other > 0) || !std::isfinite(other)) return distance;
+    return GeneralNumber(other, format);
+  } catch (const CalcError&) {
+    return distance;
+  }
 }
 
 }  // namespace
@@ -59,7 +80,14 @@ Calculation DriveSession::Calculate(const InputTexts& texts, const LineSink& del
   // calculation has just read them.
   if (!result.error) {
     completed_ = CompletedDriveOf(inputs, format_, state_);
-    selection_inputs_.pitch_unit = PitchUnitFor(completed_->pitch, selection_inputs_.pitch_unit);
+    // A pitch of the other unit turns "Paso en" to it. A distance typed in
+    // the pitch's unit then follows, or 600 mm would become 600 in.
+    const PitchUnit before = selection_inputs_.pitch_unit;
+    selection_inputs_.pitch_unit = PitchUnitFor(completed_->pitch, before);
+    if (selection_inputs_.pitch_unit != before &&
+        selection_inputs_.distance_unit == DistanceUnit::PasoUnit) {
+      selection_inputs_.distance = InOtherPitchUnit(selection_inputs_.distance, before, format_);
+    }
     completed_lines_ = result.lines;
   } else {
     completed_lines_.clear();

@@ -129,7 +129,9 @@ class DriveSession {
   // unit, and the units of Paso and Pm. They last as long as the session,
   // so that the window shows them again when it opens. A complete
   // calculation whose pitch is a size's in inches or in millimetres sets
-  // "Paso en" to that unit; any other keeps the user's choice.
+  // "Paso en" to that unit; any other keeps the user's choice. A distance
+  // typed in the pitch's unit then goes with it, inches to four decimals and
+  // millimetres to two: 500 mm becomes "19,685" in with Paso .75.
   const SelectionInputs& selection_inputs() const { return selection_inputs_; }
   void SetSelectionInputs(SelectionInputs inputs) { selection_inputs_ = std::move(inputs); }
 

@@ -360,29 +360,52 @@ TEST(DriveSession, KeepsTheSelectionWindowsInputs) {
   SelectionInputs chosen;
   chosen.distance = "500";
   chosen.distance_unit = DistanceUnit::PasoUnit;
+  chosen.pitch_unit = PitchUnit::Millimetres;
   chosen.power_unit = PowerUnit::Kilowatts;
   session.SetSelectionInputs(chosen);
 
   InputTexts texts = Chosen();
   texts[Input::Paso] = "19,05";
   session.Calculate(texts);
-  EXPECT_EQ(session.selection_inputs().pitch_unit, PitchUnit::Millimetres);
-  EXPECT_EQ(session.selection_inputs().distance, "500");
-  EXPECT_EQ(session.selection_inputs().power_unit, PowerUnit::Kilowatts);
+  EXPECT_EQ(session.selection_inputs(), chosen);
   const SelectionPage page = session.Selection(texts);
   ASSERT_EQ(page.typed, 2u);  // No. 60
   EXPECT_NE(page.chain.find("mm"), std::string::npos) << page.chain;
 
   texts[Input::Paso] = "3";  // no size's pitch in either unit: the choice stays
   session.Calculate(texts);
-  EXPECT_EQ(session.selection_inputs().pitch_unit, PitchUnit::Millimetres);
+  EXPECT_EQ(session.selection_inputs(), chosen);
+  // A pitch in inches turns "Paso en" to inches, and the distance typed in
+  // the pitch's unit with it: 500 / 25.4 = 19.685 in.
   texts[Input::Paso] = ".75";
   session.Calculate(texts);
   EXPECT_EQ(session.selection_inputs().pitch_unit, PitchUnit::Inches);
+  EXPECT_EQ(session.selection_inputs().distance, "19,685");
   texts[Input::Pm] = "";  // a failed calculation changes nothing of it
   session.Calculate(texts);
   EXPECT_EQ(session.selection_inputs().pitch_unit, PitchUnit::Inches);
-  EXPECT_EQ(session.selection_inputs().distance, "500");
+  EXPECT_EQ(session.selection_inputs().distance, "19,685");
+  texts = Chosen();
+  texts[Input::Paso] = "19,05";  // 19.685 x 25.4 = 499.999 mm, to two decimals
+  session.Calculate(texts);
+  EXPECT_EQ(session.selection_inputs(), chosen);
+  // In pitches, or when it is no number, the distance stays as typed.
+  const struct {
+    const char* distance;
+    DistanceUnit unit;
+    const char* after;
+  } kCases[] = {{"30", DistanceUnit::Pitches, "30"},
+                {"30", DistanceUnit::PasoUnit, "1,1811"},  // 30 / 25.4 = 1.18110
+                {"abc", DistanceUnit::PasoUnit, "abc"},
+                {"-4", DistanceUnit::PasoUnit, "-4"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.distance);
+    session.SetSelectionInputs({c.distance, c.unit, PitchUnit::Millimetres, PowerUnit::Hp});
+    texts[Input::Paso] = ".5";
+    session.Calculate(texts);
+    EXPECT_EQ(session.selection_inputs().pitch_unit, PitchUnit::Inches);
+    EXPECT_EQ(session.selection_inputs().distance, c.after);
+  }
 }
 
 // The design sheet is of the last calculation that delivered all eleven
