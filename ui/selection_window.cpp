@@ -260,7 +260,13 @@ void SelectionWindow::readInputs() {
   inputs.power_unit = power_unit_->currentIndex() == 1 ? PowerUnit::Kilowatts : PowerUnit::Hp;
   if (inputs == session_.selection_inputs()) return;
   session_.SetSelectionInputs(std::move(inputs));
+  // The page stays where the user was reading it, the real chain perhaps,
+  // while the distance is typed; its layout first, for the scroll range.
+  QScrollBar* bar = text_->verticalScrollBar();
+  const int place = bar->value();
   refresh();
+  text_->document()->size();
+  bar->setValue(place);
   emit inputsChanged();
 }
 

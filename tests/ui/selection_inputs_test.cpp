@@ -18,11 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -193,6 +195,23 @@ class SelectionInputsTest : public QObject {
       QVERIFY(drawing->isVisible());
     });
     QCOMPARE(lines(), before);
+  }
+
+  // Typing a distance while reading the foot of the page, where the real
+  // chain is, keeps the page there. (On a screen that shows the whole page
+  // there is nothing to keep: the laptop's screen has its own run.)
+  void typingADistanceKeepsThePlaceOnThePage() {
+    calculate();
+    whileOpen([&](QDialog* selection) {
+      QScrollBar* bar = selection->findChild<QTextBrowser*>("txt_Seleccion")->verticalScrollBar();
+      if (bar->maximum() < 100) QSKIP("The whole page is in view on this screen.");
+      bar->setValue(bar->maximum());
+      const int foot = bar->value();
+      TypeDistance(selection, "35");
+      QVERIFY(Page(selection).contains("Cadena real a la distancia elegida, 35,00 pasos"));
+      QVERIFY(bar->maximum() > 0);
+      QCOMPARE(bar->value(), std::min(foot, bar->maximum()));
+    });
   }
 
   // Pm in kW, a distance in the pitch's unit, Paso in millimetres: each
