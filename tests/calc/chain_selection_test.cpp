@@ -15,25 +15,18 @@
 
 #include "calc/calc_error.h"
 #include "calc/chain_rating.h"
-#include "tests/fixture.h"
+#include "tests/drives.h"
 
 namespace rolvia {
 namespace {
 
 const NumberFormat kFullStop{".", ","};
 
-DriveInputs Chosen(DriveInputs inputs = fixture::kDefaultInputs) {
-  inputs.carga = "Choque Moderado";
-  inputs.impulsor = "Motor Electrico";
-  return inputs;
-}
+using fixture::Chosen;
 
 // Runs the calculation to its end, as "Cacular" does, and returns its record.
 CompletedDrive Completed(const DriveInputs& inputs, const NumberFormat& format = kFullStop) {
-  DriveState state;
-  state.PI = kDrivePi;
-  RunCalculation(inputs, format, state, [](const ResultLine&) {});
-  return CompletedDriveOf(inputs, format, state);
+  return fixture::Completed(inputs, format).value();
 }
 
 ChainSelection Selected(const CompletedDrive& drive) {
@@ -611,17 +604,7 @@ TEST(SelectChain, WarnsOfASafetyFactorUnderSix) {
 // even length gives back C itself; N off the whole number moves C off the
 // threshold by as much.
 TEST(SelectChain, TheRulesOnTheCentreDistance) {
-  const auto equal = [](double teeth) {
-    CompletedDrive d;
-    d.PD = 1;
-    d.ne = 100;
-    d.Z1 = d.z2 = teeth;
-    d.NR = 100;
-    d.pitch = 1;
-    d.D1 = d.D2 = 1 / std::sin(3.14159265358979 / teeth);
-    d.Lp = 80 + teeth;
-    return d;
-  };
+  const auto equal = fixture::EqualSprockets;
   const struct {
     double teeth, chosen, C;
     std::vector<RuleKind> kinds;

@@ -18,7 +18,7 @@
 
 #include "calc/calc_error.h"
 #include "calc/drive_calculation.h"
-#include "tests/fixture.h"
+#include "tests/drives.h"
 #include "texts/drawing_text.h"
 #include "texts/measure_text.h"
 #include "texts/selection_texts.h"
@@ -29,22 +29,8 @@ namespace {
 const NumberFormat kFullStop{".", ","};
 const NumberFormat kComma{",", "."};
 
-DriveInputs Chosen(DriveInputs inputs = fixture::kDefaultInputs) {
-  inputs.carga = "Choque Moderado";
-  inputs.impulsor = "Motor Electrico";
-  return inputs;
-}
-
-std::optional<CompletedDrive> Completed(const DriveInputs& inputs, const NumberFormat& format) {
-  DriveState state;
-  state.PI = kDrivePi;
-  try {
-    RunCalculation(inputs, format, state, [](const ResultLine&) {});
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
-  return CompletedDriveOf(inputs, format, state);
-}
+using fixture::Chosen;
+using fixture::Completed;
 
 SelectionPage PageFor(const DriveInputs& inputs, const SelectionInputs& window,
                       const NumberFormat& format = kComma) {
@@ -338,17 +324,7 @@ TEST(SelectionDesignTexts, EachNewWarning) {
 // formats: equal sprockets of N teeth at a chosen C give back C itself, and
 // a No. 120 drive at 33,000 ft/min pulls PD in lbf against 112,500.
 TEST(SelectionDesignTexts, EachNewRuleOnAndOffItsThreshold) {
-  const auto equal = [](double teeth) {
-    CompletedDrive d;
-    d.PD = 1;
-    d.ne = 100;
-    d.Z1 = d.z2 = teeth;
-    d.NR = 100;
-    d.pitch = 1;
-    d.D1 = d.D2 = 1 / std::sin(3.14159265358979 / teeth);
-    d.Lp = 80 + teeth;
-    return d;
-  };
+  const auto equal = fixture::EqualSprockets;
   const auto strong = [](double pd) {
     CompletedDrive d;
     d.PD = pd;

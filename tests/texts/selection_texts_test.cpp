@@ -15,7 +15,7 @@
 
 #include "calc/calc_error.h"
 #include "calc/drive_calculation.h"
-#include "tests/fixture.h"
+#include "tests/drives.h"
 #include "texts/rating_table_text.h"
 #include "texts/table_point_text.h"
 
@@ -25,23 +25,8 @@ namespace {
 const NumberFormat kFullStop{".", ","};
 const NumberFormat kComma{",", "."};
 
-DriveInputs Chosen(DriveInputs inputs = fixture::kDefaultInputs) {
-  inputs.carga = "Choque Moderado";
-  inputs.impulsor = "Motor Electrico";
-  return inputs;
-}
-
-// The record of a calculation, or nothing when it stopped at an error.
-std::optional<CompletedDrive> Completed(const DriveInputs& inputs, const NumberFormat& format) {
-  DriveState state;
-  state.PI = kDrivePi;
-  try {
-    RunCalculation(inputs, format, state, [](const ResultLine&) {});
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
-  return CompletedDriveOf(inputs, format, state);
-}
+using fixture::Chosen;
+using fixture::Completed;
 
 SelectionPage PageFor(const DriveInputs& inputs, const NumberFormat& format = kComma) {
   return SelectionPageFor(Completed(inputs, format), true, format);
