@@ -116,9 +116,9 @@ class ProbePlugin : public QGenericPlugin {
 
  public:
   // Qt owns what this returns and deletes it with the application.
-  QObject* create(const QString& key, const QString& specification) override {
+  QObject* create(const QString& key, const QString& option) override {
     if (key != "rolviaprobe") return nullptr;
-    return new TestProbe(specification != "leave-open");
+    return new TestProbe(option != "leave-open");
   }
 };
 
