@@ -67,8 +67,7 @@ std::vector<RuleWarning> RuleWarnings(const CompletedDrive& d, const RealChain* 
   if (more > limits.most_teeth) warnings.push_back({RuleKind::LargeSprocket, more});
   if (!chain) return warnings;
 
-  // Halved before the sum, so that two huge diameters cannot overflow.
-  const double half_sum = d.D1 / 2 + d.D2 / 2;
+  const double half_sum = TouchingCentres(d.D1, d.D2);
   const double a = chain->Cin;
   if (half_sum >= a) {
     warnings.push_back({RuleKind::Overlap, half_sum, a});

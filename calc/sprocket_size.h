@@ -13,4 +13,10 @@ namespace rolvia {
 //   OutsideDiameter(1, 2) == 0.6 (cot 90 deg is 0)
 double OutsideDiameter(double pitch, double teeth);
 
+// The centre distance at which two pitch circles of diameters d1 and d2
+// touch, (d1 + d2) / 2, halved before the sum so that two huge diameters
+// cannot overflow; closer than that, the sprockets overlap:
+//   TouchingCentres(3.196, 7.327) == 5.2615 (20 and 46 teeth on Paso .5)
+inline double TouchingCentres(double d1, double d2) { return d1 / 2 + d2 / 2; }
+
 }  // namespace rolvia

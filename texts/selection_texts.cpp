@@ -9,6 +9,7 @@
 #include "calc/chain_rating.h"
 #include "calc/chain_strength.h"
 #include "calc/number_to_text.h"
+#include "calc/sprocket_size.h"
 #include "texts/measure_text.h"
 #include "texts/plain_number.h"
 
@@ -125,8 +126,8 @@ std::string DistanceMessage(CentreReading::Status status, const ChainSelection& 
     case CentreReading::Status::NotPositive:
       return "La distancia entre centros debe ser mayor que 0.";
     case CentreReading::Status::TooShort: {
-      // Where the overlap rule stops saying that they overlap.
-      const double touching = s.sprockets[0].pitch_diameter / 2 + s.sprockets[1].pitch_diameter / 2;
+      const double touching =
+          TouchingCentres(s.sprockets[0].pitch_diameter, s.sprockets[1].pitch_diameter);
       return "A esa distancia las ruedas se solapan y no cabe ninguna cadena: se tocan a " +
              Pitches(touching / s.pitch, f) + ", " + LengthText(touching, s.pitch_unit, f) +
              ". Escriba una distancia mayor.";
