@@ -97,18 +97,18 @@ std::string Shown(std::string_view key) {
   return shown;
 }
 
-std::optional<Input> InputNamed(std::string_view key) {
-  const auto found = std::find(kInputKeys.begin(), kInputKeys.end(), key);
-  if (found == kInputKeys.end()) return std::nullopt;
-  return static_cast<Input>(found - kInputKeys.begin());
-}
-
 // The place of `text` among `entries`, if it is one of them.
 template <typename Entries>
 std::optional<std::size_t> EntryPlace(const Entries& entries, std::string_view text) {
   const auto found = std::find(entries.begin(), entries.end(), text);
   if (found == entries.end()) return std::nullopt;
   return static_cast<std::size_t>(found - entries.begin());
+}
+
+std::optional<Input> InputNamed(std::string_view key) {
+  const std::optional<std::size_t> place = EntryPlace(kInputKeys, key);
+  if (!place) return std::nullopt;
+  return static_cast<Input>(*place);
 }
 
 // A number written under one of the two usual formats, in `format`'s: the
