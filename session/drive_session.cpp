@@ -60,6 +60,7 @@ DriveSession::DriveSession(NumberFormat format) : format_(std::move(format)) {
 Calculation DriveSession::Calculate(const InputTexts& texts, const LineSink& deliver) {
   last_inputs_ = texts;
   completed_.reset();
+  chain_note_.clear();
   const DriveInputs inputs = last_inputs_->View();
 
   Calculation result;
@@ -89,6 +90,9 @@ Calculation DriveSession::Calculate(const InputTexts& texts, const LineSink& del
       selection_inputs_.distance = InOtherPitchUnit(selection_inputs_.distance, before, format_);
     }
     completed_lines_ = result.lines;
+    if (const SelectionOutcome outcome = SelectChain(*completed_); !outcome.unratable) {
+      chain_note_ = RealChainNote(outcome.selection.chain, format_);
+    }
   } else {
     completed_lines_.clear();
   }
@@ -131,11 +135,9 @@ std::string DriveSession::ResultHelp(ResultLabel label, const LineMarks& marks) 
   const auto index = static_cast<std::size_t>(label);
   const bool of_the_chain = label == ResultLabel::L || label == ResultLabel::C ||
                             label == ResultLabel::Cin || label == ResultLabel::L_;
-  if (of_the_chain && completed_ && !marks.earlier[index]) {
-    if (const SelectionOutcome outcome = SelectChain(*completed_); !outcome.unratable) {
-      help += '\n';
-      help += RealChainNote(outcome.selection.chain, format_);
-    }
+  if (of_the_chain && !chain_note_.empty() && !marks.earlier[index]) {
+    help += '\n';
+    help += chain_note_;
   }
   if (marks.earlier[index]) {
     help += '\n';

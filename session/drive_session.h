@@ -170,6 +170,9 @@ class DriveSession {
   std::optional<InputTexts> last_inputs_;
   std::optional<CompletedDrive> completed_;
   std::vector<ResultLine> completed_lines_;  // the eleven lines of `completed_`
+  // The real chain for 40 pitches, for the help of L, C, Cin and L_: worked
+  // out once a calculation, not on every keystroke that asks for the marks.
+  std::string chain_note_;
   SelectionInputs selection_inputs_;
 };
 
